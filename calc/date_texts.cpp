@@ -1,0 +1,52 @@
+#include "date_texts.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace calc {
+
+namespace {
+
+// QDate's Julian day of TDateTime day 0 (1899-12-30).
+constexpr qint64 JulianDayOfSerialZero = 2415019;
+
+// The default locale is the process locale unless a program (or test) has set another.
+bool HasRegionalSetting(const QLocale &locale)
+{
+    return locale.language() != QLocale::C;
+}
+
+QString Format(TDateTime t, const QString &format)
+{
+    auto const date = QDate::fromJulianDay(WholeDays(t) + JulianDayOfSerialZero);
+    QLocale const locale;
+    return (HasRegionalSetting(locale) ? locale : QLocale::c()).toString(date, format);
+}
+
+} // namespace
+
+QString LongDateFormat()
+{
+    QLocale const locale;
+    return HasRegionalSetting(locale) ? locale.dateFormat(QLocale::LongFormat)
+                                      : QStringLiteral("MMMM d, yyyy");
+}
+
+QString ShortDateFormat()
+{
+    QLocale const locale;
+    return HasRegionalSetting(locale) ? locale.dateFormat(QLocale::ShortFormat)
+                                      : QStringLiteral("M/d/yy");
+}
+
+std::string LongDateText(TDateTime t)
+{
+    return Format(t, LongDateFormat()).toStdString();
+}
+
+std::string ShortDateText(TDateTime t)
+{
+    return Format(t, ShortDateFormat()).toStdString();
+}
+
+} // namespace calc

@@ -1,0 +1,21 @@
+#pragma once
+
+// Date texts in the user's regional formats: the process locale (LC_ALL, LC_TIME, LANG) as Qt
+// reads it. Without a regional setting (the C or POSIX locale) the fallback patterns apply:
+// 19 June 1992 reads "June 19, 1992" and "6/19/92".
+
+#include "calendar.h"
+
+#include <QString>
+#include <string>
+
+namespace calc {
+
+// Qt date-format patterns of the current locale, with the fallbacks.
+QString LongDateFormat();
+QString ShortDateFormat();
+
+std::string LongDateText(TDateTime t);
+std::string ShortDateText(TDateTime t);
+
+} // namespace calc

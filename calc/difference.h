@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calendar.h"
+
+#include <cstdint>
+
+namespace calc {
+
+// The distance between two whole-day dates as years, months, weeks and days, by a fixed
+// borrowing table; always magnitudes, so swapping the dates may change the numbers.
+// Months lie in 0..12, Weeks in 0..4, Days in 0..6.
+void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_t &Months,
+    std::int32_t &Weeks, std::int32_t &Days);
+
+} // namespace calc

@@ -1,0 +1,26 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the project needs.
+# As root it uses apt-get, otherwise sudo; without either it prints the command and stops.
+
+OVRIN_RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation"
+OVRIN_TEST_PACKAGES="$OVRIN_RUN_PACKAGES libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format libcli11-dev nlohmann-json3-dev desktop-file-utils appstream dpkg-dev file xvfb xauth"
+
+ovrin_install() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "Missing packages. As root, run:" >&2
+            echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, then checks the format, builds and runs every test: the normal build
+# with warnings as errors, then the AddressSanitizer/UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+ovrin_install $OVRIN_TEST_PACKAGES
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
+
+for preset in ci asan; do
+    echo "== build: $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    echo "== test: $preset"
+    ctest --preset "$preset" -j "$(nproc)"
+done
