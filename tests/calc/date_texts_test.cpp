@@ -1,1 +1,38 @@
+#include "date_texts.h"
+#include "test_support.h"
+
+#include <QLocale>
 #include <gtest/gtest.h>
+
+using namespace calc;
+using calc_test::D;
+
+namespace {
+
+class DateTexts : public testing::Test
+{
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(DateTexts, FallbackPatternsWithoutARegionalSetting)
+{
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(LongDateText(D(1992, 6, 19)), "June 19, 1992");
+    EXPECT_EQ(ShortDateText(D(1992, 6, 19)), "6/19/92");
+    EXPECT_EQ(LongDateText(D(1, 1, 1)), "January 1, 0001");
+    EXPECT_EQ(ShortDateText(D(9999, 12, 31)), "12/31/99");
+    EXPECT_EQ(LongDateText(-1.25), "December 29, 1899") << "the day, not the time, is shown";
+}
+
+TEST_F(DateTexts, FollowTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(LongDateText(D(1992, 6, 19)), "Friday, June 19, 1992");
+    EXPECT_EQ(ShortDateText(D(1992, 6, 19)), "6/19/92");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(LongDateText(D(1992, 6, 19)), "Freitag, 19. Juni 1992");
+    EXPECT_EQ(ShortDateText(D(1992, 6, 19)), "19.06.92");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// Dates as text in test expectations, so that a failure reads as a date.
+
+#include "calendar.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace calc_test {
+
+inline calc::TDateTime D(int year, int month, int day)
+{
+    return calc::MakeDate(year, month, day);
+}
+
+// "YYYY-MM-DD", with " HH:MM" when the value carries a time of day.
+inline std::string Iso(calc::TDateTime t)
+{
+    auto const date = calc::SplitDate(t);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+    std::string result = text;
+    auto const minutes = std::lround(calc::TimeOfDay(t) * 24 * 60);
+    if (minutes != 0) {
+        std::snprintf(text, sizeof text, " %02ld:%02ld", minutes / 60, minutes % 60);
+        result += text;
+    }
+    return result;
+}
+
+struct Date
+{
+    int year, month, day;
+    calc::TDateTime value() const { return D(year, month, day); }
+    friend std::ostream &operator<<(std::ostream &os, const Date &d)
+    {
+        return os << d.year << '-' << d.month << '-' << d.day;
+    }
+};
+
+} // namespace calc_test
