@@ -1,0 +1,117 @@
+#include "audit.h"
+
+#include "difference.h"
+#include "shift.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace cli {
+
+namespace {
+
+// Errors seen in practice are a day or two; a flat table keeps the inner loop free of map work.
+constexpr std::int64_t HistogramReach = 64;
+
+struct Worker
+{
+    std::uint64_t Pairs = 0;
+    std::uint64_t Misses = 0;
+    std::array<std::uint64_t, 2 * HistogramReach + 1> Near{};
+    std::map<std::int64_t, std::uint64_t> Far;
+    std::vector<AuditMiss> FirstMisses;
+};
+
+// CheckPair without the DMY order, which is only ever shown: one difference, one shift back.
+void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::int32_t limit,
+    std::size_t keepMisses, Worker &worker)
+{
+    auto const width = static_cast<std::uint64_t>(last - first + 1);
+    auto const rowStart = static_cast<std::uint64_t>(date1 - first) * width;
+    for (auto date2 = first; date2 <= last; ++date2) {
+        calc::PairCheck pair;
+        pair.Date1 = static_cast<calc::TDateTime>(date1);
+        pair.Date2 = static_cast<calc::TDateTime>(date2);
+        calc::CalcDiff(pair.Date1, pair.Date2, pair.Years, pair.Months, pair.Weeks, pair.Days);
+        pair.Subtract = date1 > date2;
+        pair.RecalcYMD = calc::ShiftYMD(
+            pair.Date1, pair.Years, pair.Months, 7 * pair.Weeks + pair.Days, pair.Subtract);
+        // Whole days throughout, so the signed error and the miss agree in magnitude.
+        pair.Error = calc::WholeDays(pair.RecalcYMD) - date2;
+        pair.Miss = pair.Error < 0 ? -pair.Error : pair.Error;
+
+        if (pair.Error >= -HistogramReach && pair.Error <= HistogramReach)
+            ++worker.Near[static_cast<std::size_t>(pair.Error + HistogramReach)];
+        else
+            ++worker.Far[pair.Error];
+        if (calc::IsReported(pair, limit)) {
+            ++worker.Misses;
+            if (worker.FirstMisses.size() < keepMisses)
+                worker.FirstMisses.push_back(
+                    {rowStart + static_cast<std::uint64_t>(date2 - first) + 1, pair});
+        }
+    }
+    worker.Pairs += width;
+}
+
+} // namespace
+
+AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, unsigned threads,
+    std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress)
+{
+    auto const width = static_cast<std::uint64_t>(last - first + 1);
+    threads = std::max(1u, threads);
+
+    // Rows are handed out in increasing order, so each worker's misses come in pair order and
+    // its first few are all the merge needs.
+    std::atomic<std::int64_t> nextRow{first};
+    std::atomic<std::uint64_t> rowsDone{0};
+    std::vector<Worker> workers(threads);
+    auto const work = [&](Worker &worker) {
+        for (auto row = nextRow++; row <= last; row = nextRow++) {
+            CheckRow(row, first, last, limit, keepMisses, worker);
+            rowsDone.fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < threads; ++i)
+        pool.emplace_back(work, std::ref(workers[i]));
+    if (progress) {
+        // The calling thread reports; it joins the work only when no progress is wanted.
+        auto done = std::thread(work, std::ref(workers[0]));
+        while (rowsDone.load(std::memory_order_relaxed) < width) {
+            progress(rowsDone.load(std::memory_order_relaxed) * width, width * width);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        done.join();
+        progress(width * width, width * width);
+    } else {
+        work(workers[0]);
+    }
+    for (auto &thread : pool)
+        thread.join();
+
+    AuditResult result;
+    for (auto &worker : workers) {
+        result.Pairs += worker.Pairs;
+        result.Misses += worker.Misses;
+        for (std::int64_t error = -HistogramReach; error <= HistogramReach; ++error)
+            if (auto const count = worker.Near[static_cast<std::size_t>(error + HistogramReach)])
+                result.Histogram[error] += count;
+        for (auto const &[error, count] : worker.Far)
+            result.Histogram[error] += count;
+        result.FirstMisses.insert(
+            result.FirstMisses.end(), worker.FirstMisses.begin(), worker.FirstMisses.end());
+    }
+    std::sort(result.FirstMisses.begin(), result.FirstMisses.end(),
+        [](const AuditMiss &a, const AuditMiss &b) { return a.Ordinal < b.Ordinal; });
+    if (result.FirstMisses.size() > keepMisses)
+        result.FirstMisses.resize(keepMisses);
+    return result;
+}
+
+} // namespace cli
