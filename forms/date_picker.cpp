@@ -1,0 +1,48 @@
+#include "date_picker.h"
+
+#include "date_texts.h"
+
+#include <QTime>
+
+namespace {
+
+// QDate's Julian day of day 0 (1899-12-30).
+constexpr qint64 JulianDayOfDayZero = 2415019;
+
+} // namespace
+
+TDateTimePicker::TDateTimePicker(QWidget *parent)
+    : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(DisplayFormat());
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // Like the picker it stands in for, it starts at the moment it was made.
+    setDate(QDate::currentDate());
+    timeOfDay = QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
+    connect(this, &QDateEdit::dateChanged, this, &TDateTimePicker::Change);
+}
+
+QString TDateTimePicker::DisplayFormat()
+{
+    QString format = calc::ShortDateFormat();
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+calc::TDateTime TDateTimePicker::Date() const
+{
+    return calc::WithTimeOfDay(date().toJulianDay() - JulianDayOfDayZero, timeOfDay);
+}
+
+void TDateTimePicker::SetDate(calc::TDateTime value)
+{
+    setDate(QDate::fromJulianDay(calc::WholeDays(value) + JulianDayOfDayZero));
+}
+
+void TDateTimePicker::SetDateTime(calc::TDateTime value)
+{
+    timeOfDay = calc::TimeOfDay(value);
+    SetDate(value);
+}

@@ -1,0 +1,90 @@
+#include "form_scale.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+constexpr double DesignDpi = 120.0;
+
+// Fontconfig turns the old bitmap face into a much wider one; Liberation Sans keeps the metrics
+// the forms were drawn for.
+void InstallFontSubstitutes()
+{
+    static bool const done = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans")});
+        return true;
+    }();
+    (void)done;
+}
+
+int Scaled(int value, double factor)
+{
+    return static_cast<int>(std::lround(value * factor));
+}
+
+// Edges are scaled, not sizes, so that controls that touch at 120 DPI still touch.
+QRect Scaled(const QRect &r, double factor)
+{
+    int const left = Scaled(r.x(), factor);
+    int const top = Scaled(r.y(), factor);
+    return QRect(left, top, Scaled(r.x() + r.width(), factor) - left,
+        Scaled(r.y() + r.height(), factor) - top);
+}
+
+void ScaleFont(QWidget *widget, double factor)
+{
+    QVariant const height = widget->property("fontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(std::max(1, Scaled(height.toInt(), factor)));
+    widget->setFont(font);
+}
+
+// Only the form's own controls are moved: the inner parts of composite controls (a spin box's
+// editor, a text box's scroll bars) are laid out by their owners.
+bool IsContainer(const QWidget *widget)
+{
+    auto const *meta = widget->metaObject();
+    return meta == &QFrame::staticMetaObject || meta == &QWidget::staticMetaObject;
+}
+
+void ScaleChildren(QWidget *parent, double factor)
+{
+    for (QObject *object : parent->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        child->setGeometry(Scaled(child->geometry(), factor));
+        ScaleFont(child, factor);
+        if (IsContainer(child))
+            ScaleChildren(child, factor);
+    }
+}
+
+} // namespace
+
+double ScreenScale(const QWidget *widget)
+{
+    QScreen const *screen = widget->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() / DesignDpi : 1.0;
+}
+
+void ScaleToScreen(QWidget *form)
+{
+    InstallFontSubstitutes();
+    double const factor = ScreenScale(form);
+    // The form's font first, so that children without a height of their own inherit it.
+    ScaleFont(form, factor);
+    ScaleChildren(form, factor);
+    form->setFixedSize(Scaled(form->width(), factor), Scaled(form->height(), factor));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// The forms are laid out in pixels at 120 pixels per inch. Scales the form's size, every child's
+// geometry and every font height given as the dynamic property "fontHeight" (pixels at 120 DPI)
+// by the screen's logical DPI / 120, and fixes the form's size.
+void ScaleToScreen(QWidget *form);
+
+// The factor ScaleToScreen uses for this widget's screen.
+double ScreenScale(const QWidget *widget);

@@ -1,0 +1,110 @@
+#include "spin_edit.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// An optional sign and digits, blanks around; saturates at the 32-bit limits.
+std::optional<std::int64_t> ParseWholeNumber(const QString &text)
+{
+    QString const s = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    if (i == s.size())
+        return std::nullopt;
+    constexpr std::int64_t Cap = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    std::int64_t magnitude = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < u'0' || s[i] > u'9')
+            return std::nullopt;
+        magnitude = std::min(Cap, magnitude * 10 + (s[i].unicode() - u'0'));
+    }
+    std::int64_t const value = negative ? -magnitude : magnitude;
+    return std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
+}
+
+void TSpinEdit::setMinValue(int value)
+{
+    minValue = value;
+}
+
+void TSpinEdit::setMaxValue(int value)
+{
+    maxValue = value;
+}
+
+std::int64_t TSpinEdit::Limited(std::int64_t value) const
+{
+    return HasLimits() ? std::clamp<std::int64_t>(value, minValue, maxValue) : value;
+}
+
+int TSpinEdit::Value() const
+{
+    auto const parsed = ParseWholeNumber(text());
+    return static_cast<int>(Limited(parsed ? *parsed : minValue));
+}
+
+void TSpinEdit::setValue(int value)
+{
+    lineEdit()->setText(QString::number(Limited(value)));
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    std::int64_t const next = std::clamp<std::int64_t>(std::int64_t(Value()) + steps,
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    setValue(static_cast<int>(next));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    if (!HasLimits())
+        return StepUpEnabled | StepDownEnabled;
+    int const value = Value();
+    StepEnabled enabled = StepNone;
+    if (value < maxValue)
+        enabled |= StepUpEnabled;
+    if (value > minValue)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString &input, int &) const
+{
+    QString const decimal = locale().decimalPoint();
+    for (QChar c : input) {
+        if ((c < u'0' || c > u'9') && c != u'+' && c != u'-' && !decimal.contains(c))
+            return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Pulls a typed value back into the range; text that is no number is left as typed.
+    if (HasLimits()) {
+        auto const parsed = ParseWholeNumber(text());
+        if (parsed && Limited(*parsed) != *parsed)
+            setValue(static_cast<int>(*parsed));
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
