@@ -1,0 +1,134 @@
+#include "U_Ovrin2.h"
+
+#include "U_ErrDlg2.h"
+#include "date_texts.h"
+#include "difference.h"
+#include "form_scale.h"
+#include "phrases.h"
+#include "shift.h"
+#include "ui_U_Ovrin2.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <cstdlib>
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    ScaleToScreen(this);
+    if (QScreen const *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    ui->StaticText1->setText(QStringLiteral("Ovrin on the web: %1").arg(HomePage()));
+    ui->StaticText1->setAccessibleName(ui->StaticText1->text());
+
+    connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);
+    connect(ui->FromDate, &TDateTimePicker::Change, this, &TForm1::DateDataChange);
+    connect(ui->Todate, &TDateTimePicker::Change, this, &TForm1::DateDataChange);
+    connect(ui->DiffdatePicker, &TDateTimePicker::Change, this, &TForm1::DiffdataChange);
+    connect(ui->YearsEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
+    connect(ui->MonthsEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
+    connect(ui->DaysEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
+    connect(ui->CalcBtn, &QPushButton::clicked, this, &TForm1::CalcBtnClick);
+    connect(ui->StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::HomePage()
+{
+    return QStringLiteral(OVRIN_HOMEPAGE_URL);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TForm1::FormCreate()
+{
+    SavedSeed = 0;
+    calc::TDateTime const today = calc::CurrentDate();
+    ui->FromDate->SetDate(today);
+    ui->Todate->SetDate(today);
+    ui->DiffdatePicker->SetDate(today);
+    ui->YearsEdt->setValue(0);
+    ui->MonthsEdt->setValue(0);
+    ui->DaysEdt->setValue(0);
+    ui->DiffPanel->raise();
+}
+
+void TForm1::FormActivate()
+{
+    ui->CalcBtn->setFocus();
+}
+
+void TForm1::CalcTypeClick()
+{
+    switch (ui->CalcType->currentIndex()) {
+    case 0:
+        ui->DiffPanel->raise();
+        break;
+    case 1:
+        ui->AddSubPanel->raise();
+        break;
+    default:
+        break;
+    }
+    ui->CalcBtn->setFocus();
+}
+
+void TForm1::DateDataChange()
+{
+    ui->YMWDDiffsEdt->clear();
+    ui->DaysDiffEdt->clear();
+}
+
+void TForm1::DiffdataChange()
+{
+    ui->DateDiffEdt->clear();
+}
+
+void TForm1::StaticText1Click()
+{
+    QDesktopServices::openUrl(QUrl(HomePage()));
+}
+
+void TForm1::CalcBtnClick()
+{
+    try {
+        if (ui->CalcType->currentIndex() == 0) {
+            // Whole days: a time of day on the pickers plays no part.
+            auto const from = static_cast<calc::TDateTime>(calc::WholeDays(ui->FromDate->Date()));
+            auto const to = static_cast<calc::TDateTime>(calc::WholeDays(ui->Todate->Date()));
+            auto const days = static_cast<std::int32_t>(calc::WholeDays(to - from));
+            if (days == 0) {
+                ui->DaysDiffEdt->setText(QStringLiteral("Same date"));
+                ui->YMWDDiffsEdt->setText(QStringLiteral("Same date"));
+                return;
+            }
+            std::int32_t years, months, weeks, rest;
+            calc::CalcDiff(from, to, years, months, weeks, rest);
+            ui->DaysDiffEdt->setText(
+                QString::fromStdString(calc::TrimPhrase(calc::CountText(std::abs(days), "day"))));
+            ui->YMWDDiffsEdt->setText(QString::fromStdString(
+                calc::TrimPhrase(calc::DiffPhrase(years, months, weeks, rest))));
+        } else {
+            calc::TDateTime const result
+                = calc::ShiftYMD(ui->DiffdatePicker->Date(), ui->YearsEdt->Value(),
+                    ui->MonthsEdt->Value(), ui->DaysEdt->Value(), ui->SubtractBtn->isChecked());
+            ui->DateDiffEdt->setText(QString::fromStdString(calc::LongDateText(result)));
+        }
+    } catch (const calc::DateEncodeError &error) {
+        QMessageBox::critical(
+            this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    }
+}
