@@ -1,0 +1,221 @@
+// The Calculate command through the real pickers, spin boxes and radio buttons.
+#include "U_Ovrin2.h"
+#include "date_picker.h"
+#include "form_test_support.h"
+#include "spin_edit.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using form_test::Find;
+
+class CalculateTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    void MakeForm(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        form = std::make_unique<TForm1>();
+        form->show();
+    }
+    QString Text(const char *box) const { return Find<QLineEdit>(form.get(), box)->text(); }
+    void Calculate()
+    {
+        QTest::mouseClick(Find<QPushButton>(form.get(), "CalcBtn"), Qt::LeftButton);
+    }
+    void SetCounts(const QString &years, const QString &months, const QString &days)
+    {
+        form_test::Type(Find<TSpinEdit>(form.get(), "YearsEdt"), years);
+        form_test::Type(Find<TSpinEdit>(form.get(), "MonthsEdt"), months);
+        form_test::Type(Find<TSpinEdit>(form.get(), "DaysEdt"), days);
+    }
+    void AddSubtractMode(QDate date, bool subtract)
+    {
+        Find<QComboBox>(form.get(), "CalcType")->setCurrentIndex(1);
+        Find<TDateTimePicker>(form.get(), "DiffdatePicker")->setDate(date);
+        QTest::mouseClick(
+            Find<QRadioButton>(form.get(), subtract ? "SubtractBtn" : "Addbtn"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
+        calc::SetFixedToday(form_test::Day(2020, 6, 15));
+    }
+    void cleanup()
+    {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void difference_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("ymwd");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("clamped-anchor")
+            << QDate(2010, 1, 31) << QDate(2010, 3, 5) << "1 month, 5 days"
+            << "33 days";
+        QTest::newRow("to-earlier") << QDate(2010, 3, 5) << QDate(2010, 1, 31) << "1 month, 5 days"
+                                    << "33 days";
+        QTest::newRow("one-week") << QDate(2010, 5, 10) << QDate(2010, 5, 17) << "1 week"
+                                  << "7 days";
+        QTest::newRow("one-day") << QDate(2010, 5, 10) << QDate(2010, 5, 11) << "1 day"
+                                 << "1 day";
+        QTest::newRow("leap-february")
+            << QDate(2010, 5, 20) << QDate(2012, 3, 15) << "1 year, 9 months, 3 weeks, 3 days"
+            << "665 days";
+        QTest::newRow("same-date") << QDate(2010, 5, 10) << QDate(2010, 5, 10) << "Same date"
+                                   << "Same date";
+        QTest::newRow("picker-limits")
+            << QDate(100, 1, 1) << QDate(9999, 12, 31) << "9899 years, 11 months, 4 weeks, 2 days"
+            << "3615899 days";
+    }
+    void difference()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        MakeForm(QLocale(QLocale::English, QLocale::UnitedStates));
+        Find<TDateTimePicker>(form.get(), "FromDate")->setDate(from);
+        Find<TDateTimePicker>(form.get(), "Todate")->setDate(to);
+        Calculate();
+        QTEST(Text("YMWDDiffsEdt"), "ymwd");
+        QTEST(Text("DaysDiffEdt"), "days");
+    }
+
+    void timeOfDayIsIgnored()
+    {
+        MakeForm(QLocale::c());
+        Find<TDateTimePicker>(form.get(), "FromDate")
+            ->SetDateTime(form_test::Day(2010, 5, 10) + 0.9);
+        Find<TDateTimePicker>(form.get(), "Todate")->SetDateTime(form_test::Day(2010, 5, 10) + 0.1);
+        Calculate();
+        QCOMPARE(Text("DaysDiffEdt"), "Same date");
+        Find<TDateTimePicker>(form.get(), "Todate")
+            ->SetDateTime(form_test::Day(2010, 5, 11) + 0.05);
+        Calculate();
+        QCOMPARE(Text("DaysDiffEdt"), "1 day");
+    }
+
+    void addSubtract_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("subtract");
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("expected");
+        QLocale const us(QLocale::English, QLocale::UnitedStates);
+        QLocale const c = QLocale::c();
+        QDate const mar31(2010, 3, 31);
+        QTest::newRow("subtract-gives-clamp-back") << us << mar31 << true << "0"
+                                                   << "1"
+                                                   << "0"
+                                                   << "Wednesday, March 3, 2010";
+        QTest::newRow("add-negative-month-clamps") << us << mar31 << false << "0"
+                                                   << "-1"
+                                                   << "0"
+                                                   << "Sunday, February 28, 2010";
+        QTest::newRow("subtract-retraces-difference") << us << mar31 << true << "0"
+                                                      << "1"
+                                                      << "3"
+                                                      << "Sunday, February 28, 2010";
+        QTest::newRow("all-zero-is-the-picker-date") << us << mar31 << false << "0"
+                                                     << "0"
+                                                     << "0"
+                                                     << "Wednesday, March 31, 2010";
+        QTest::newRow("fallback-format") << c << mar31 << true << "0"
+                                         << "1"
+                                         << "0"
+                                         << "March 3, 2010";
+        QTest::newRow("fallback-four-digit-year") << c << QDate(100, 1, 1) << false << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "January 1, 0100";
+        QTest::newRow("empty-reads-0") << c << mar31 << false << ""
+                                       << ""
+                                       << "1"
+                                       << "April 1, 2010";
+        QTest::newRow("lone-sign-reads-0") << c << mar31 << false << "-"
+                                           << "+"
+                                           << "1"
+                                           << "April 1, 2010";
+        QTest::newRow("decimal-reads-0") << c << mar31 << false << "1.5"
+                                         << "0"
+                                         << "1"
+                                         << "April 1, 2010";
+    }
+    void addSubtract()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, date);
+        QFETCH(bool, subtract);
+        QFETCH(QString, years);
+        QFETCH(QString, months);
+        QFETCH(QString, days);
+        MakeForm(locale);
+        AddSubtractMode(date, subtract);
+        SetCounts(years, months, days);
+        Calculate();
+        QTEST(Text("DateDiffEdt"), "expected");
+    }
+
+    void timeOfDayIsCarriedAlong()
+    {
+        MakeForm(QLocale::c());
+        AddSubtractMode(QDate(2010, 3, 31), false);
+        Find<TDateTimePicker>(form.get(), "DiffdatePicker")
+            ->SetDateTime(form_test::Day(2010, 3, 31) + 0.99);
+        SetCounts("0", "0", "1");
+        Calculate();
+        QCOMPARE(Text("DateDiffEdt"), "April 1, 2010");
+    }
+
+    void outOfRangeShowsTheErrorAndGoesOn_data()
+    {
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("years-20000") << "20000"
+                                     << "0";
+        QTest::newRow("years-below-1") << "-2010"
+                                       << "0";
+        QTest::newRow("days-beyond-32-bits") << "0"
+                                             << "99999999999";
+        QTest::newRow("days-below-32-bits") << "0"
+                                            << "-99999999999";
+    }
+    void outOfRangeShowsTheErrorAndGoesOn()
+    {
+        QFETCH(QString, years);
+        QFETCH(QString, days);
+        MakeForm(QLocale::c());
+        AddSubtractMode(QDate(2010, 3, 31), false);
+        SetCounts("0", "0", "1");
+        Calculate();
+        QCOMPARE(Text("DateDiffEdt"), "April 1, 2010");
+        SetCounts(years, "0", days);
+        // Typing cleared the result; the error must not write one.
+        Find<QLineEdit>(form.get(), "DateDiffEdt")->setText(QStringLiteral("kept"));
+        auto const seen = form_test::CloseMessageBoxOf([this] { Calculate(); });
+        QVERIFY(seen.critical);
+        QCOMPARE(seen.title, "Ovrin");
+        QCOMPARE(seen.text, "Invalid argument to date encode");
+        QCOMPARE(Text("DateDiffEdt"), "kept");
+        SetCounts("0", "0", "2");
+        Calculate();
+        QCOMPARE(Text("DateDiffEdt"), "April 2, 2010");
+    }
+};
+
+QTEST_MAIN(CalculateTest)
+#include "tst_calculate.moc"

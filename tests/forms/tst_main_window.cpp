@@ -1,0 +1,387 @@
+// The main window: start-up, panels, clearing rules, the spin boxes and pickers, the link, the
+// layout at the screen's resolution.
+#include "U_ErrDlg2.h"
+#include "U_Ovrin2.h"
+#include "date_picker.h"
+#include "form_scale.h"
+#include "form_test_support.h"
+#include "spin_edit.h"
+#include "static_text.h"
+#include "wrap_check_box.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QUrl>
+#include <limits>
+#include <memory>
+
+using form_test::Find;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl &url) { opened << url; }
+};
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    template <class T> T *Get(const char *name) const { return Find<T>(form.get(), name); }
+    QString Text(const char *box) const { return Get<QLineEdit>(box)->text(); }
+    void Calculate() { QTest::mouseClick(Get<QPushButton>("CalcBtn"), Qt::LeftButton); }
+    // The panel the user sees at a point both panels cover.
+    QWidget *FrontPanel() const
+    {
+        auto *panel1 = Get<QWidget>("Panel1");
+        QWidget *shown = panel1->childAt(Get<QWidget>("AddSubPanel")->geometry().center());
+        while (shown && shown->parentWidget() != panel1)
+            shown = shown->parentWidget();
+        return shown;
+    }
+    void Activate(QWidget *window)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        calc::SetFixedToday(form_test::Day(2020, 6, 15));
+    }
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        Activate(form.get());
+    }
+    void cleanup() { form.reset(); }
+
+    void startsInDifferenceModeOnToday()
+    {
+        for (auto name : {"FromDate", "Todate", "DiffdatePicker"})
+            QCOMPARE(Get<TDateTimePicker>(name)->date(), QDate(2020, 6, 15));
+        for (auto name : {"YearsEdt", "MonthsEdt", "DaysEdt"})
+            QCOMPARE(Get<TSpinEdit>(name)->text(), "0");
+        QCOMPARE(form->SavedSeed, 0u);
+        QCOMPARE(Get<QComboBox>("CalcType")->currentIndex(), 0);
+        QCOMPARE(FrontPanel(), Get<QWidget>("DiffPanel"));
+        QVERIFY(Get<QWidget>("AddSubPanel")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Get<QWidget>("CalcBtn"));
+        // Enter on the focused button calculates.
+        QTest::keyClick(Get<QPushButton>("CalcBtn"), Qt::Key_Space);
+        QCOMPARE(Text("YMWDDiffsEdt"), "Same date");
+        QCOMPARE(Text("DaysDiffEdt"), "Same date");
+    }
+
+    void switchingPanelsKeepsResults()
+    {
+        auto *type = Get<QComboBox>("CalcType");
+        Get<TDateTimePicker>("Todate")->setDate(QDate(2020, 6, 16));
+        Calculate();
+        Get<QWidget>("Todate")->setFocus();
+        type->setCurrentIndex(1);
+        QCOMPARE(FrontPanel(), Get<QWidget>("AddSubPanel"));
+        QCOMPARE(QApplication::focusWidget(), Get<QWidget>("CalcBtn"));
+        Get<TSpinEdit>("DaysEdt")->setValue(1);
+        Calculate();
+        QCOMPARE(Text("DateDiffEdt"), "Tuesday, June 16, 2020");
+        type->setCurrentIndex(0);
+        QCOMPARE(FrontPanel(), Get<QWidget>("DiffPanel"));
+        QCOMPARE(Text("DaysDiffEdt"), "1 day");
+        type->setCurrentIndex(1);
+        QCOMPARE(Text("DateDiffEdt"), "Tuesday, June 16, 2020");
+    }
+
+    void inputChangesClearStaleResults()
+    {
+        Get<TDateTimePicker>("Todate")->setDate(QDate(2020, 6, 16));
+        Calculate();
+        Get<TDateTimePicker>("FromDate")->setDate(QDate(2020, 6, 1));
+        QCOMPARE(Text("YMWDDiffsEdt"), "");
+        QCOMPARE(Text("DaysDiffEdt"), "");
+        Calculate();
+        // A typed change in the picker, as the user makes it.
+        auto *to = Get<TDateTimePicker>("Todate");
+        to->setFocus();
+        to->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(to, Qt::Key_Up);
+        QCOMPARE(to->date(), QDate(2020, 6, 17));
+        QCOMPARE(Text("DaysDiffEdt"), "");
+
+        Get<QComboBox>("CalcType")->setCurrentIndex(1);
+        auto calculated = [this] {
+            Calculate();
+            return !Text("DateDiffEdt").isEmpty();
+        };
+        QVERIFY(calculated());
+        QTest::mouseClick(Get<QRadioButton>("SubtractBtn"), Qt::LeftButton);
+        QVERIFY2(!Text("DateDiffEdt").isEmpty(), "Add/Subtract clears nothing");
+        for (auto name : {"YearsEdt", "MonthsEdt", "DaysEdt"}) {
+            QVERIFY(calculated());
+            form_test::Type(Get<QWidget>(name), QStringLiteral("2"));
+            QCOMPARE(Text("DateDiffEdt"), "");
+        }
+        QVERIFY(calculated());
+        Get<TDateTimePicker>("DiffdatePicker")->setDate(QDate(2021, 1, 1));
+        QCOMPARE(Text("DateDiffEdt"), "");
+        QVERIFY(calculated());
+        Get<TDateTimePicker>("FromDate")->setDate(QDate(2021, 1, 1));
+        QVERIFY2(!Text("DateDiffEdt").isEmpty(), "the difference dates do not clear this box");
+    }
+
+    void activationFocusesCalculate()
+    {
+        TErrDlg other;
+        Get<QWidget>("DaysDiffEdt")->setFocus();
+        Activate(&other);
+        Activate(form.get());
+        QCOMPARE(QApplication::focusWidget(), Get<QWidget>("CalcBtn"));
+    }
+
+    void spinBoxReadsItsText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        constexpr int Max = std::numeric_limits<int>::max();
+        constexpr int Min = std::numeric_limits<int>::min();
+        QTest::newRow("number") << "42"
+                                << "42" << 42;
+        QTest::newRow("negative") << "-17"
+                                  << "-17" << -17;
+        QTest::newRow("plus-sign") << "+5"
+                                   << "+5" << 5;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
+        QTest::newRow("lone-minus") << "-"
+                                    << "-" << 0;
+        QTest::newRow("decimal") << "1.5"
+                                 << "1.5" << 0;
+        QTest::newRow("letters-are-kept-out") << "1a2b"
+                                              << "12" << 12;
+        QTest::newRow("blank-kept-out") << "3 4"
+                                        << "34" << 34;
+        QTest::newRow("beyond-32-bits") << "99999999999"
+                                        << "99999999999" << Max;
+        QTest::newRow("below-32-bits") << "-99999999999"
+                                       << "-99999999999" << Min;
+        QTest::newRow("int-max") << "2147483647"
+                                 << "2147483647" << Max;
+        QTest::newRow("int-min") << "-2147483648"
+                                 << "-2147483648" << Min;
+    }
+    void spinBoxReadsItsText()
+    {
+        QFETCH(QString, typed);
+        auto *box = Get<TSpinEdit>("DaysEdt");
+        form_test::Type(box, typed);
+        QTEST(box->text(), "shown");
+        QTEST(box->Value(), "value");
+        // No limits: leaving the box changes nothing.
+        Get<QWidget>("CalcBtn")->setFocus();
+        QTEST(box->text(), "shown");
+    }
+
+    void spinBoxStepsAndSignals()
+    {
+        auto *box = Get<TSpinEdit>("YearsEdt");
+        QSignalSpy changes(box, &TSpinEdit::Change);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->Value(), -1);
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->Value(), 1);
+        QCOMPARE(changes.count(), 3);
+        form_test::Type(box, QStringLiteral("12"));
+        // Select-all and delete, then one for each key.
+        QCOMPARE(changes.count(), 6);
+        box->setValue(std::numeric_limits<int>::max());
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->Value(), std::numeric_limits<int>::max());
+    }
+
+    void pickerShowsFourDigitYears_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fallback") << QLocale::c() << "M/d/yyyy"
+                                  << "1/2/0100";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yyyy"
+                               << "1/2/0100";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy"
+                               << "02.01.0100";
+    }
+    void pickerShowsFourDigitYears()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        TDateTimePicker picker;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTEST(picker.displayFormat(), "format");
+        QVERIFY(picker.calendarPopup());
+        picker.setDate(QDate(100, 1, 2));
+        QTEST(picker.text(), "shown");
+        QCOMPARE(picker.minimumDate(), QDate(100, 1, 1));
+        QCOMPARE(picker.maximumDate(), QDate(9999, 12, 31));
+    }
+
+    void pickerKeepsItsTimeOfDay()
+    {
+        TDateTimePicker picker;
+        picker.SetDateTime(form_test::Day(2010, 5, 10) + 0.75);
+        picker.SetDate(form_test::Day(1899, 12, 29));
+        QCOMPARE(picker.Date(), -1.75);
+        picker.setDate(QDate(9999, 12, 31));
+        QCOMPARE(picker.Date(), calc::LastDay + 0.75);
+    }
+
+    void linkOpensTheHomePage()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+        auto *link = Get<TStaticText>("StaticText1");
+        QVERIFY(link->text().contains(QStringLiteral("Ovrin")));
+        QVERIFY(link->text().contains(TForm1::HomePage()));
+        QCOMPARE(TForm1::HomePage(), "https://ovrin.example.org/");
+        QTest::mouseClick(link, Qt::LeftButton);
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Space);
+        QTest::keyClick(link, Qt::Key_Return);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(
+            catcher.opened, QList<QUrl>(3, QUrl(QStringLiteral("https://ovrin.example.org/"))));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void tabOrder()
+    {
+        QStringList const expected{"StaticText1", "CalcType", "CalcBtn", "FromDate", "YMWDDiffsEdt",
+            "DaysDiffEdt", "Todate", "DiffdatePicker", "DateDiffEdt", "Addbtn", "SubtractBtn",
+            "YearsEdt", "MonthsEdt", "DaysEdt", "TestBtn", "Memo1"};
+        QStringList seen;
+        QWidget *w = Get<QWidget>("StaticText1");
+        do {
+            if (expected.contains(w->objectName()) && !seen.contains(w->objectName()))
+                seen << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != Get<QWidget>("StaticText1"));
+        QCOMPARE(seen, expected);
+    }
+
+    void textsAsDesigned()
+    {
+        QCOMPARE(Get<QLabel>("Label1")->text(), "Select the date calculation you want ");
+        QCOMPARE(Get<QPlainTextEdit>("Memo1")->toPlainText(),
+            "For debugging: Generate 1000 random date pairs, \n"
+            "calculate year, month, day differences, then \n"
+            "recalculate Date2 from Date1 plus  Y, M, D values \n"
+            "and display differences greater than specified amount.");
+        TErrDlg dialog;
+        QCOMPARE(dialog.windowTitle(), "Ovrin Checking/Debugging ");
+        QCOMPARE(Find<QAbstractButton>(&dialog, "Repeatbox")->text(),
+            "Make test repeatable (Main form \"Test\" button will repeat these tests)");
+        QCOMPARE(Find<QPlainTextEdit>(&dialog, "Memo2")->toPlainText(),
+            "Results from 1000 random date pairs, \n"
+            "calculating  years, months, weeks, and \n"
+            "days differences.  Because months are not \n"
+            "all the same length, differences are not \n"
+            "always reversable.   .");
+    }
+
+    void everyInputIsNamedForAssistiveTools()
+    {
+        TErrDlg dialog;
+        auto named = [](QWidget *root, const char *name) {
+            auto *w = Find<QWidget>(root, name);
+            if (!w->accessibleName().isEmpty())
+                return true;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                return !button->text().isEmpty();
+            for (auto *label : root->findChildren<QLabel *>())
+                if (label->buddy() == w)
+                    return true;
+            return false;
+        };
+        for (auto name : {"CalcType", "DiffdatePicker", "Addbtn", "SubtractBtn", "YearsEdt",
+                 "MonthsEdt", "DaysEdt", "DateDiffEdt", "FromDate", "Todate", "YMWDDiffsEdt",
+                 "DaysDiffEdt", "CalcBtn", "Memo1", "TestBtn", "StaticText1"})
+            QVERIFY2(named(form.get(), name), name);
+        for (auto name :
+            {"Memo2", "Memo1", "PauseBox", "Repeatbox", "Difflimit", "OKBtn", "CancelBtn"})
+            QVERIFY2(named(&dialog, name), name);
+    }
+
+    // Offscreen the screen has 96 DPI, the resolution the screenshots are taken at.
+    void scaledTo96Dpi()
+    {
+        QCOMPARE(ScreenScale(form.get()), 0.8);
+        QCOMPARE(form->size(), QSize(440, 372));
+        QCOMPARE(Get<QWidget>("CalcBtn")->geometry(), QRect(352, 250, 73, 20));
+        QCOMPARE(Get<QWidget>("CalcBtn")->font().pixelSize(), 14);
+        QVERIFY(Get<QWidget>("CalcBtn")->font().bold());
+        QCOMPARE(Get<QWidget>("Label1")->font().pixelSize(), 11);
+        QCOMPARE(Get<QWidget>("Todate")->geometry(), QRect(244, 14, 90, 19));
+        TErrDlg dialog;
+        QCOMPARE(dialog.size(), QSize(570, 470));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(Find<QWidget>(&dialog, "CancelBtn")->font().pixelSize(), 10);
+    }
+
+    void nothingIsClipped()
+    {
+        TErrDlg dialog;
+        // The longest texts a run writes into the pair labels under en_US.
+        dialog.ShowPair(QStringLiteral("Wednesday, September 30, 2020"),
+            QStringLiteral("Wednesday, September 30, 2020"),
+            QStringLiteral("12 months, 4 weeks, 6 days, ").prepend(QStringLiteral("49 years, ")),
+            QStringLiteral("YMD recalc order: Wednesday, September 30, 2020"),
+            QStringLiteral("DMY recalc order: Wednesday, September 30, 2020"));
+        for (QWidget *root :
+            {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&dialog)}) {
+            for (auto *label : root->findChildren<QLabel *>()) {
+                QRect const room = label->contentsRect();
+                int const flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+                QRect const needed = label->fontMetrics().boundingRect(room, flags, label->text());
+                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                    qPrintable(label->objectName()));
+            }
+            for (auto *button : root->findChildren<QPushButton *>()) {
+                int const needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+                QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+            }
+        }
+        auto *repeat = Find<TWrapCheckBox>(&dialog, "Repeatbox");
+        QRect const caption = repeat->CaptionRect();
+        QRect const needed = repeat->fontMetrics().boundingRect(
+            caption, Qt::TextWordWrap | Qt::AlignVCenter, repeat->text());
+        QVERIFY(caption.contains(needed));
+        // The note's four lines fit unwrapped.
+        auto *notes = Get<QPlainTextEdit>("Memo1");
+        QCOMPARE(notes->document()->lineCount(), 4);
+        QVERIFY(notes->document()->size().height() <= notes->viewport()->height());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
