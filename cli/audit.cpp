@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 namespace cli {
@@ -70,10 +72,21 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     std::atomic<std::int64_t> nextRow{first};
     std::atomic<std::uint64_t> rowsDone{0};
     std::vector<Worker> workers(threads);
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
     auto const work = [&](Worker &worker) {
-        for (auto row = nextRow++; row <= last; row = nextRow++) {
-            CheckRow(row, first, last, limit, keepMisses, worker);
-            rowsDone.fetch_add(1, std::memory_order_relaxed);
+        try {
+            for (auto row = nextRow++; row <= last && !failed; row = nextRow++) {
+                CheckRow(row, first, last, limit, keepMisses, worker);
+                rowsDone.fetch_add(1, std::memory_order_relaxed);
+            }
+        } catch (...) {
+            // An escaping exception would end the process; hand it to the caller instead.
+            std::lock_guard const lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            failed = true;
         }
     };
 
@@ -83,17 +96,20 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     if (progress) {
         // The calling thread reports; it joins the work only when no progress is wanted.
         auto done = std::thread(work, std::ref(workers[0]));
-        while (rowsDone.load(std::memory_order_relaxed) < width) {
+        while (rowsDone.load(std::memory_order_relaxed) < width && !failed) {
             progress(rowsDone.load(std::memory_order_relaxed) * width, width * width);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         done.join();
-        progress(width * width, width * width);
+        if (!failed)
+            progress(width * width, width * width);
     } else {
         work(workers[0]);
     }
     for (auto &thread : pool)
         thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 
     AuditResult result;
     for (auto &worker : workers) {

@@ -26,7 +26,8 @@ struct AuditResult
 };
 
 // Days first..last (inclusive, first <= last) on `threads` threads. `progress` is called on the
-// calling thread about ten times a second with pairs done and pairs in all.
+// calling thread about ten times a second with pairs done and pairs in all. A failure of the date
+// arithmetic on any thread is rethrown here.
 AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, unsigned threads,
     std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress = {});
 

@@ -232,7 +232,13 @@ int RunAudit(const std::string &fromText, const std::string &toText, std::int32_
     std::function<void(std::uint64_t, std::uint64_t)> progress;
     if (isatty(STDERR_FILENO))
         progress = DrawProgress;
-    auto const result = cli::Audit(first, last, limit, threads, AuditExamples, progress);
+    cli::AuditResult result;
+    try {
+        result = cli::Audit(first, last, limit, threads, AuditExamples, progress);
+    } catch (const calc::DateEncodeError &error) {
+        WriteLine(stderr, (progress ? "\n" : "") + std::string(error.what()));
+        return 1;
+    }
 
     // The audit's report lines number the pair in the range, which may pass 32 bits.
     auto const reportLine = [](const cli::AuditMiss &miss) {
