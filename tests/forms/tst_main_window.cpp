@@ -351,6 +351,8 @@ private slots:
     void nothingIsClipped()
     {
         TErrDlg dialog;
+        // Composite controls lay out their parts when shown.
+        dialog.show();
         // The longest texts a run writes into the pair labels under en_US.
         dialog.ShowPair(QStringLiteral("Wednesday, September 30, 2020"),
             QStringLiteral("Wednesday, September 30, 2020"),
@@ -371,6 +373,13 @@ private slots:
                 QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
             }
         }
+        // The threshold's widest digit and a four-digit count beside the spin buttons.
+        auto fits = [](TSpinEdit *box, const QString &text) {
+            auto *edit = box->findChild<QLineEdit *>();
+            return edit->fontMetrics().horizontalAdvance(text) + 4 <= edit->width();
+        };
+        QVERIFY(fits(Find<TSpinEdit>(&dialog, "Difflimit"), QStringLiteral("4")));
+        QVERIFY(fits(Get<TSpinEdit>("DaysEdt"), QStringLiteral("-999")));
         auto *repeat = Find<TWrapCheckBox>(&dialog, "Repeatbox");
         QRect const caption = repeat->CaptionRect();
         QRect const needed = repeat->fontMetrics().boundingRect(
