@@ -8,16 +8,9 @@
 
 namespace calc {
 
+using detail::InCalendar;
+
 namespace {
-
-// Day 0 of TDateTime (1899-12-30) counted from 1970-01-01 is -25569.
-constexpr std::int64_t UnixEpochSerial = 25569;
-
-// Neri and Schneider, "Euclidean affine functions and their application to calendar algorithms"
-// (2022). Shifting by 82 eras of 400 years keeps every intermediate unsigned and 32-bit.
-constexpr std::uint32_t Eras = 82;
-constexpr std::uint32_t EraShiftDays = 719468 + 146097 * Eras;
-constexpr std::uint32_t EraShiftYears = 400 * Eras;
 
 std::optional<TDateTime> fixedToday;
 
@@ -26,64 +19,11 @@ std::optional<TDateTime> fixedToday;
     throw DateEncodeError();
 }
 
-bool InCalendar(std::int64_t day)
-{
-    return day >= FirstDay && day <= LastDay;
-}
-
 } // namespace
 
-std::int64_t WholeDays(double x)
+void detail::ThrowDateEncodeError()
 {
-    if (std::isnan(x))
-        return 0;
-    // 2^63 is exactly representable; anything at or beyond it saturates.
-    constexpr double limit = 9223372036854775808.0;
-    if (x >= limit)
-        return std::numeric_limits<std::int64_t>::max();
-    if (x <= -limit)
-        return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(x);
-}
-
-Ymd CivilFromDays(std::int64_t day)
-{
-    auto const n = static_cast<std::uint32_t>(day - UnixEpochSerial + EraShiftDays);
-    auto const n1 = 4 * n + 3;
-    auto const century = n1 / 146097;
-    auto const dayOfCentury = n1 % 146097 / 4;
-    auto const n2 = 4 * dayOfCentury + 3;
-    auto const p2 = std::uint64_t{2939745} * n2;
-    auto const yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
-    auto const dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4; // [0, 365], from March
-    auto const n3 = 2141 * dayOfYear + 197913;
-    auto const month = n3 >> 16; // [3, 14]
-    auto const dayOfMonth = (n3 & 0xffff) / 2141; // [0, 30]
-    auto const january = dayOfYear >= 306 ? 1u : 0u;
-    return Ymd{static_cast<std::uint16_t>(100 * century + yearOfCentury - EraShiftYears + january),
-        static_cast<std::uint16_t>(january ? month - 12 : month),
-        static_cast<std::uint16_t>(dayOfMonth + 1)};
-}
-
-std::int64_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day)
-{
-    auto const january = month <= 2 ? 1u : 0u;
-    auto const y = static_cast<std::uint32_t>(year) + EraShiftYears - january;
-    auto const m
-        = january ? static_cast<std::uint32_t>(month) + 12 : static_cast<std::uint32_t>(month);
-    auto const century = y / 100;
-    auto const yearDays = 1461 * y / 4 - century + century / 4;
-    auto const monthDays = (979 * m - 2919) / 32;
-    auto const n = yearDays + monthDays + static_cast<std::uint32_t>(day) - 1;
-    return static_cast<std::int64_t>(n) - EraShiftDays + UnixEpochSerial;
-}
-
-Ymd SplitDate(TDateTime t)
-{
-    auto const day = WholeDays(t);
-    if (!InCalendar(day))
-        Fail();
-    return CivilFromDays(day);
+    Fail();
 }
 
 TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day)
@@ -92,17 +32,6 @@ TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day)
         || day > MonthLength(year, month))
         Fail();
     return static_cast<TDateTime>(DaysFromCivil(year, month, day));
-}
-
-double TimeOfDay(TDateTime t)
-{
-    return std::fabs(t - std::trunc(t));
-}
-
-TDateTime WithTimeOfDay(std::int64_t day, double time)
-{
-    auto const whole = static_cast<double>(day);
-    return day >= 0 ? whole + time : whole - time;
 }
 
 TDateTime ShiftMonths(TDateTime t, std::int64_t months)
