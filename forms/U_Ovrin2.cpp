@@ -5,6 +5,8 @@
 #include "difference.h"
 #include "form_scale.h"
 #include "phrases.h"
+#include "random.h"
+#include "selftest.h"
 #include "shift.h"
 #include "ui_U_Ovrin2.h"
 
@@ -12,8 +14,10 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <QUrl>
 #include <cstdlib>
+#include <utility>
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -34,6 +38,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->MonthsEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
     connect(ui->DaysEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
     connect(ui->CalcBtn, &QPushButton::clicked, this, &TForm1::CalcBtnClick);
+    connect(ui->TestBtn, &QPushButton::clicked, this, &TForm1::TestBtnClick);
     connect(ui->StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
 
     FormCreate();
@@ -128,6 +133,80 @@ void TForm1::CalcBtnClick()
             ui->DateDiffEdt->setText(QString::fromStdString(calc::LongDateText(result)));
         }
     } catch (const calc::DateEncodeError &error) {
+        QMessageBox::critical(
+            this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    }
+}
+
+namespace {
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void ShowPair(TErrDlg &dialog, const calc::PairCheck &pair)
+{
+    dialog.ShowPair(Text(calc::LongDateText(pair.Date1)), Text(calc::LongDateText(pair.Date2)),
+        Text(calc::DiffPhrase(pair.Years, pair.Months, pair.Weeks, pair.Days)),
+        QStringLiteral("YMD recalc order: ") + Text(calc::LongDateText(pair.RecalcYMD)),
+        QStringLiteral("DMY recalc order: ") + Text(calc::LongDateText(pair.RecalcDMY)));
+}
+
+} // namespace
+
+// Runs on the one UI thread without returning to the event loop between pauses: nothing repaints
+// until a pause or the end, so the report lines and the pair labels are handed over only then.
+void TForm1::TestBtnClick()
+{
+    TErrDlg &dialog = *ErrDlg;
+    QStringList pending;
+    try {
+        if (dialog.Repeatable()) {
+            calc::SetRandomState(SavedSeed);
+        } else {
+            calc::ReseedFromClock();
+            SavedSeed = calc::RandomState();
+        }
+        dialog.hide();
+        dialog.TestCount = 0;
+        dialog.ReportCount = 0;
+        dialog.ClearReport();
+        dialog.ShowCancelBtn();
+        std::int32_t limit = dialog.Difflimit();
+        dialog.RunDone = false;
+
+        calc::PairCheck pair;
+        for (int left = calc::SelfTestPairs; left > 0; --left) {
+            if (std::int32_t const now = dialog.Difflimit(); now != limit) {
+                pending << QString()
+                        << Text(calc::SummaryLine(dialog.TestCount, dialog.ReportCount, limit));
+                dialog.TestCount = 0;
+                dialog.ReportCount = 0;
+                limit = now;
+            }
+            ++dialog.TestCount;
+            pair = calc::DrawPair();
+            if (!calc::IsReported(pair, limit))
+                continue;
+            ++dialog.ReportCount;
+            pending << Text(calc::ReportLine(dialog.TestCount, pair));
+            if (dialog.PauseOnError()) {
+                dialog.AppendReport(std::exchange(pending, {}));
+                ShowPair(dialog, pair);
+                if (dialog.exec() == TErrDlg::Stop)
+                    break;
+            }
+        }
+        ShowPair(dialog, pair);
+        pending << QString()
+                << Text(
+                       calc::SummaryLine(dialog.TestCount, dialog.ReportCount, dialog.Difflimit()));
+        dialog.AppendReport(std::exchange(pending, {}));
+        dialog.RunDone = true;
+        dialog.show();
+    } catch (const calc::DateEncodeError &error) {
+        dialog.AppendReport(pending);
         QMessageBox::critical(
             this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
     }

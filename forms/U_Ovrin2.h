@@ -38,6 +38,7 @@ private:
     void DiffdataChange();
     void StaticText1Click();
     void CalcBtnClick();
+    void TestBtnClick();
 
     std::unique_ptr<Ui::TForm1> ui;
     TErrDlg *ErrDlg = nullptr;
