@@ -30,67 +30,32 @@ void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_
     std::int32_t const y1 = from.Year, m1 = from.Month, d1 = from.Day;
     std::int32_t const y2 = to.Year, m2 = to.Month, d2 = to.Day;
 
-    int k = 4 * (y1 > y2) + 2 * (m1 > m2) + (d1 > d2);
-    if (y1 == y2 && m1 > m2)
-        k += 4;
-
-    switch (k) {
-    case 0:
-        Years = y2 - y1;
-        Months = m2 - m1;
-        Days = d2 - d1;
-        break;
-    case 1:
-        Years = y2 - y1;
-        if (m1 < m2 || y1 < y2) {
-            if (m1 < m2) {
-                Months = m2 - m1 - 1;
-            } else {
-                Months = 11;
-                --Years;
-            }
-            Days = AnchorDays(from, Years, Months) + d2;
-        } else {
-            Days = d1 - d2;
-            Months = 0;
-        }
-        break;
-    case 2:
-        Years = y2 - y1 - 1;
-        Months = 12 - (m1 - m2);
-        Days = d2 - d1;
-        break;
-    case 3:
-        Years = y2 - y1 - 1;
-        Months = 11 - (m1 - m2);
-        Days = AnchorDays(from, Years, Months) + d2;
-        break;
-    case 4:
-        if (m1 == m2 && d1 == d2) {
-            Years = y1 - y2;
-            Months = 0;
-            Days = 0;
-        } else {
-            Years = y1 - y2 - 1;
-            Months = m1 + 11 - m2;
-            Days = MonthLength(y2, m2) + d1 - d2;
-        }
-        break;
-    case 5:
-        Years = y1 - y2 - 1;
-        Months = m1 + 12 - m2;
+    // The borrowing table of the eight cases, read as borrows: the same results, with one branch
+    // on the direction where a switch over the case number would mispredict on most random pairs.
+    bool const later = y1 > y2 || (y1 == y2 && (m1 > m2 || (m1 == m2 && d1 > d2)));
+    if (!later) {
+        // Cases 0 to 3: a day borrowed from the anchor's month, then a year when months go
+        // negative.
+        bool const dayBorrow = d1 > d2;
+        Months = m2 - m1 - dayBorrow;
+        bool const yearBorrow = Months < 0;
+        Years = y2 - y1 - yearBorrow;
+        Months += 12 * yearBorrow;
+        Days = dayBorrow ? AnchorDays(from, Years, Months) + d2 : d2 - d1;
+    } else if (y1 == y2 && m1 == m2) {
+        // Case 1 within one month.
+        Years = 0;
+        Months = 0;
         Days = d1 - d2;
-        break;
-    case 6:
-        Years = y1 - y2;
-        Months = m1 - m2 - 1;
-        Days = MonthLength(y2, m2) + d1 - d2;
-        break;
-    default: // 7
-        Years = y1 - y2;
-        Months = m1 - m2;
-        Days = d1 - d2;
-        break;
+    } else {
+        // Cases 4 to 7: the to date's month borrowed when the from day is not later, and a year
+        // when the from month is not later; equal month and day borrow nothing.
+        bool const same = m1 == m2 && d1 == d2;
+        bool const dayBorrow = d1 <= d2 && !same;
+        bool const yearBorrow = m1 <= m2 && !same;
+        Years = y1 - y2 - yearBorrow;
+        Months = m1 - m2 - dayBorrow + 12 * yearBorrow;
+        Days = d1 - d2 + (dayBorrow ? MonthLength(y2, m2) : 0);
     }
 
     Weeks = Days / 7;
