@@ -390,6 +390,18 @@ private slots:
         QCOMPARE(notes->document()->lineCount(), 4);
         QVERIFY(notes->document()->size().height() <= notes->viewport()->height());
     }
+
+    // Last: it runs the application's own loop to its end.
+    void closingTheMainWindowEndsTheProgram()
+    {
+        auto *dialog = new TErrDlg(form.get());
+        form->SetErrDlg(dialog);
+        dialog->RunDone = true;
+        dialog->show();
+        QTimer::singleShot(0, form.get(), &QWidget::close);
+        QTimer::singleShot(5000, [] { QApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
