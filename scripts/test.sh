@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the format, builds and runs every test: the normal build
-# with warnings as errors, then the AddressSanitizer/UndefinedBehaviorSanitizer build.
+# with warnings as errors, then the AddressSanitizer/UndefinedBehaviorSanitizer build; fuzzes the
+# date arithmetic for a minute in between.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -10,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
+
+echo "== fuzz: 60 s from the seed corpus"
+fuzz/run.sh 60
 
 for preset in ci asan; do
     echo "== build: $preset"
