@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <cstdlib>
+
 namespace calc {
 
 namespace {
@@ -24,6 +26,18 @@ QString Format(TDateTime t, const QString &format)
 }
 
 } // namespace
+
+void UseProcessLocale()
+{
+    for (auto const *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        auto const *value = std::getenv(variable);
+        if (value && *value) {
+            QLocale::setDefault(QLocale(QString::fromLocal8Bit(value)));
+            return;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
 
 QString LongDateFormat()
 {

@@ -11,6 +11,10 @@
 
 namespace calc {
 
+// Makes the date texts follow the process's time locale as the C library ranks it: LC_ALL, then
+// LC_TIME, then LANG; none of them set means no regional setting. Qt alone would skip LC_TIME.
+void UseProcessLocale();
+
 // Qt date-format patterns of the current locale, with the fallbacks.
 QString LongDateFormat();
 QString ShortDateFormat();

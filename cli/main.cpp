@@ -12,7 +12,6 @@
 #include "shift.h"
 
 #include <CLI/CLI.hpp>
-#include <QLocale>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -194,19 +193,6 @@ int RunSelfTest(std::uint32_t seed, bool clock, std::int32_t limit, Format forma
     return 0;
 }
 
-// Dates follow the time locale as the C library ranks the variables, so LC_TIME counts too.
-void UseEnvironmentLocale()
-{
-    for (auto const *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        auto const *value = std::getenv(variable);
-        if (value && *value) {
-            QLocale::setDefault(QLocale(QString::fromLocal8Bit(value)));
-            return;
-        }
-    }
-    QLocale::setDefault(QLocale::c());
-}
-
 void DrawProgress(std::uint64_t done, std::uint64_t all)
 {
     constexpr int width = 40;
@@ -367,7 +353,7 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    UseEnvironmentLocale();
+    calc::UseProcessLocale();
     auto const format = formatName == "json" ? Format::Json
         : formatName == "iso"                ? Format::Iso
                                              : Format::Text;

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace calc;
 using calc_test::D;
 
@@ -33,6 +35,27 @@ TEST_F(DateTexts, FollowTheLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(LongDateText(D(1992, 6, 19)), "Freitag, 19. Juni 1992");
     EXPECT_EQ(ShortDateText(D(1992, 6, 19)), "19.06.92");
+}
+
+// The time locale ranks as the C library ranks it, LC_TIME before LANG.
+TEST_F(DateTexts, ProcessLocaleFromTheEnvironment)
+{
+    struct Case
+    {
+        const char *lcAll, *lcTime, *lang, *expected;
+    };
+    for (auto const &c :
+        {Case{"", "de_DE.UTF-8", "en_US.UTF-8", "Freitag, 19. Juni 1992"},
+            Case{"en_US.UTF-8", "de_DE.UTF-8", "", "Friday, June 19, 1992"},
+            Case{"", "", "en_US.UTF-8", "Friday, June 19, 1992"}, Case{"", "", "", "June 19, 1992"},
+            Case{"C", "", "", "June 19, 1992"}, Case{"POSIX", "", "", "June 19, 1992"}}) {
+        setenv("LC_ALL", c.lcAll, 1);
+        setenv("LC_TIME", c.lcTime, 1);
+        setenv("LANG", c.lang, 1);
+        UseProcessLocale();
+        EXPECT_EQ(LongDateText(D(1992, 6, 19)), c.expected)
+            << c.lcAll << '|' << c.lcTime << '|' << c.lang;
+    }
 }
 
 } // namespace
