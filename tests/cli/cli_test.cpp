@@ -90,6 +90,7 @@ struct TextCase
     const char *Name;
     std::vector<std::string> Args;
     std::string Out;
+    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class CliCalculate : public testing::TestWithParam<TextCase>
@@ -149,6 +150,7 @@ struct LocaleCase
     const char *Name;
     std::vector<std::string> Env;
     std::string Out;
+    friend void PrintTo(const LocaleCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class CliLocale : public testing::TestWithParam<LocaleCase>
@@ -178,6 +180,7 @@ struct BadCase
     std::vector<std::string> Args;
     int Status;
     std::string Err; // a part of standard error
+    friend void PrintTo(const BadCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class CliBadInput : public testing::TestWithParam<BadCase>
