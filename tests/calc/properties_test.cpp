@@ -53,23 +53,26 @@ TEST(Properties, RandomPairsAcrossTheWholeCalendar)
     EXPECT_EQ(tally.firstFailure, "");
 }
 
+Tally EveryPair(TDateTime first, TDateTime last)
+{
+    Tally tally;
+    for (auto from = first; from <= last; ++from)
+        for (auto to = first; to <= last; ++to)
+            Check(from, to, tally);
+    return tally;
+}
+
 // Every ordered pair around day 0 and the common year 1900.
 TEST(Properties, EveryPairAroundDayZero)
 {
-    Tally tally;
-    for (auto from = D(1898, 9, 1); from <= D(1901, 3, 31); ++from)
-        for (auto to = D(1898, 9, 1); to <= D(1901, 3, 31); ++to)
-            Check(from, to, tally);
+    auto const tally = EveryPair(D(1898, 9, 1), D(1901, 3, 31));
     EXPECT_EQ(tally.firstFailure, "");
     EXPECT_EQ(tally.clampedMisses, 0) << "no 29 February in this window";
 }
 
 TEST(Properties, EveryPairAcrossALeapDay)
 {
-    Tally tally;
-    for (auto from = D(2011, 9, 1); from <= D(2013, 3, 31); ++from)
-        for (auto to = D(2011, 9, 1); to <= D(2013, 3, 31); ++to)
-            Check(from, to, tally);
+    auto const tally = EveryPair(D(2011, 9, 1), D(2013, 3, 31));
     EXPECT_EQ(tally.firstFailure, "");
     // From 2012-02-29 to a day on or after the 29th of a month of 2013: the year step clamps.
     EXPECT_EQ(tally.clampedMisses, 3);
