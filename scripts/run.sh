@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 ovrin_install $OVRIN_RUN_PACKAGES
-cmake --preset release -DOVRIN_BUILD_TESTS=OFF
+cmake --preset release
 cmake --build --preset release --target ovrin
 exec build/release/ovrin
