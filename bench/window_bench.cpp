@@ -1,0 +1,353 @@
+// The windows, offscreen: one whole unpaused self-test run through the test button beside a floor
+// that only formats the same 1000 lines and puts them into a text box at once; and creating both
+// windows up to the main window's first paint beside a bare window's first paint. Every time runs
+// until the window concerned has painted, since that is when the user sees the result.
+
+#include "U_ErrDlg2.h"
+#include "U_Ovrin2.h"
+#include "calendar.h"
+#include "random.h"
+#include "selftest.h"
+#include "spin_edit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+template <class T> T *Find(const QWidget *root, const char *name)
+{
+    auto *widget = root->findChild<T *>(QString::fromLatin1(name));
+    if (!widget) {
+        std::fprintf(stderr, "no control named %s\n", name);
+        std::exit(1);
+    }
+    return widget;
+}
+
+// Counts the paint events a widget receives.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *widget)
+        : widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintSpy() override { widget->removeEventFilter(this); }
+    int count = 0;
+
+    // Runs the event loop until the widget has painted once more than `before`.
+    bool WaitPast(int before)
+    {
+        QElapsedTimer deadline;
+        deadline.start();
+        while (count <= before) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (deadline.elapsed() > 5000)
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *widget;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Both windows as the program makes them, the run's options set: not paused, repeatable from the
+// saved seed, so every run tests the same pairs.
+struct Windows
+{
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    TErrDlg *dialog = new TErrDlg(form.get());
+
+    explicit Windows(int limit)
+    {
+        form->SetErrDlg(dialog);
+        form->show();
+        Find<QCheckBox>(dialog, "PauseBox")->setChecked(false);
+        Find<QCheckBox>(dialog, "Repeatbox")->setChecked(true);
+        Find<TSpinEdit>(dialog, "Difflimit")->setValue(limit);
+        QCoreApplication::processEvents();
+    }
+    QPlainTextEdit *Memo() const { return Find<QPlainTextEdit>(dialog, "Memo1"); }
+    QPushButton *TestBtn() const { return Find<QPushButton>(form.get(), "TestBtn"); }
+};
+
+// The pairs of the saved seed, drawn once.
+const std::vector<calc::PairCheck> &Pairs()
+{
+    static const std::vector<calc::PairCheck> pairs = [] {
+        calc::SetRandomState(0);
+        std::vector<calc::PairCheck> drawn(calc::SelfTestPairs);
+        for (auto &pair : drawn)
+            pair = calc::DrawPair();
+        return drawn;
+    }();
+    return pairs;
+}
+
+// What any run at threshold 0 must do: the 1000 lines and the summary, formatted, into a text box
+// in one call.
+void FloorRun(QPlainTextEdit &box)
+{
+    QStringList lines;
+    lines.reserve(calc::SelfTestPairs + 2);
+    std::int32_t count = 0;
+    for (auto const &pair : Pairs())
+        lines << QString::fromStdString(calc::ReportLine(++count, pair));
+    lines << QString() << QString::fromStdString(calc::SummaryLine(count, count, 0));
+    box.setPlainText(lines.join(u'\n'));
+}
+
+// A box like the report box, on a window of its own.
+struct FloorBox
+{
+    QWidget window;
+    QPlainTextEdit *box = new QPlainTextEdit(&window);
+
+    explicit FloorBox(const QPlainTextEdit &like)
+    {
+        box->setGeometry(like.geometry());
+        box->setFont(like.font());
+        box->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
+        box->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
+        window.resize(like.window()->size());
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The floor must produce the very text the run leaves in the report box.
+void CheckFloor()
+{
+    Windows windows(0);
+    windows.TestBtn()->click();
+    FloorBox floor(*windows.Memo());
+    FloorRun(*floor.box);
+    QString const run = windows.Memo()->toPlainText();
+    if (run != floor.box->toPlainText() || run.count(u'\n') != calc::SelfTestPairs + 1) {
+        std::fprintf(stderr, "the floor's text differs from the run's report\n");
+        std::exit(1);
+    }
+}
+
+// The click to the dialog's paint; the click alone is reported as run_ms.
+void SelfTestRun(benchmark::State &state)
+{
+    Windows windows(static_cast<int>(state.range(0)));
+    PaintSpy spy(windows.dialog);
+    double clickSeconds = 0;
+    for (auto _ : state) {
+        windows.dialog->hide();
+        QCoreApplication::processEvents();
+        int const painted = spy.count;
+        auto const start = Clock::now();
+        windows.TestBtn()->click();
+        auto const clicked = Clock::now();
+        if (!spy.WaitPast(painted)) {
+            state.SkipWithError("the dialog did not paint");
+            return;
+        }
+        auto const done = Clock::now();
+        state.SetIterationTime(Seconds(start, done));
+        clickSeconds += Seconds(start, clicked);
+    }
+    state.counters["run_ms"]
+        = benchmark::Counter(clickSeconds * 1e3 / static_cast<double>(state.iterations()),
+            benchmark::Counter::kDefaults);
+    state.counters["lines"] = static_cast<double>(windows.Memo()->blockCount());
+}
+
+void SelfTestRunFloor(benchmark::State &state)
+{
+    Windows windows(0);
+    FloorBox floor(*windows.Memo());
+    PaintSpy spy(floor.box->viewport());
+    double setSeconds = 0;
+    for (auto _ : state) {
+        floor.box->clear();
+        QCoreApplication::processEvents();
+        int const painted = spy.count;
+        auto const start = Clock::now();
+        FloorRun(*floor.box);
+        auto const set = Clock::now();
+        if (!spy.WaitPast(painted)) {
+            state.SkipWithError("the box did not paint");
+            return;
+        }
+        auto const done = Clock::now();
+        state.SetIterationTime(Seconds(start, done));
+        setSeconds += Seconds(start, set);
+    }
+    state.counters["run_ms"] = benchmark::Counter(
+        setSeconds * 1e3 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
+    state.counters["lines"] = static_cast<double>(floor.box->blockCount());
+}
+
+// Creating both windows and showing the main one until it has painted. The first of these in a
+// process also loads fonts and styles; bench/startup.sh measures that start from cold.
+void Startup(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto const start = Clock::now();
+        auto form = std::make_unique<TForm1>();
+        auto *dialog = new TErrDlg(form.get());
+        form->SetErrDlg(dialog);
+        {
+            PaintSpy spy(form.get());
+            form->show();
+            if (!spy.WaitPast(0)) {
+                state.SkipWithError("the main window did not paint");
+                return;
+            }
+        }
+        state.SetIterationTime(Seconds(start, Clock::now()));
+        form.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A bare window of the main window's size.
+void StartupBare(benchmark::State &state)
+{
+    QSize const size = TForm1().size();
+    for (auto _ : state) {
+        auto const start = Clock::now();
+        auto window = std::make_unique<QWidget>();
+        window->resize(size);
+        {
+            PaintSpy spy(window.get());
+            window->show();
+            if (!spy.WaitPast(0)) {
+                state.SkipWithError("the bare window did not paint");
+                return;
+            }
+        }
+        state.SetIterationTime(Seconds(start, Clock::now()));
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(SelfTestRun)
+    ->Name("SelfTestRun")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SelfTestRunFloor)
+    ->Name("SelfTestRun_floor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Startup)->Name("Startup")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupBare)->Name("Startup_floor")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The console table, then each run's time over its floor's (medians when repeated).
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+    { }
+
+    void ReportRuns(const std::vector<Run> &reports) override
+    {
+        std::vector<Run> shown;
+        for (auto const &run : reports)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"
+                || run.aggregate_name == "cv")
+                shown.push_back(run);
+        ConsoleReporter::ReportRuns(shown);
+        for (auto const &run : reports) {
+            bool const median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || !(run.run_type == Run::RT_Iteration || median))
+                continue;
+            auto const &name = run.run_name;
+            auto &entry = times[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
+            if (median || !entry.median)
+                entry = {run.GetAdjustedRealTime(), median};
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %10s %10s %7s %s\n", "run", "ms", "floor ms", "ratio", "target");
+        Row("SelfTestRun/0", "SelfTestRun_floor", "<= 2.5");
+        Row("SelfTestRun/1", "SelfTestRun_floor", "");
+        Row("Startup", "Startup_floor", "(cold: bench/startup.sh)");
+    }
+
+private:
+    void Row(const std::string &name, const std::string &floorName, const char *target)
+    {
+        auto const run = times.find(name);
+        auto const floor = times.find(floorName);
+        if (run == times.end() || floor == times.end())
+            return;
+        double const ratio = run->second.ms / floor->second.ms;
+        std::string verdict = target;
+        if (verdict.starts_with("<= "))
+            verdict += ratio <= std::stod(verdict.substr(3)) ? " met" : " MISSED";
+        std::printf("%-22s %10.3f %10.3f %7.2f %s\n", name.c_str(), run->second.ms,
+            floor->second.ms, ratio, verdict.c_str());
+    }
+
+    struct Entry
+    {
+        double ms = 0;
+        bool median = false;
+    };
+    std::map<std::string, Entry> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QLocale::setDefault(QLocale::c());
+    calc::SetFixedToday(calc::MakeDate(2020, 6, 15));
+    CheckFloor();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
