@@ -31,13 +31,28 @@ PairCheck DrawPair()
     return CheckPair(date1, date2);
 }
 
-std::string ReportLine(std::int32_t testCount, const PairCheck &pair)
+std::string ReportLine(std::int64_t number, const PairCheck &pair)
 {
-    return "#" + std::to_string(testCount) + ": " + ShortDateText(pair.Date1) + " to "
-        + ShortDateText(pair.Date2) + ", Diff(" + std::to_string(pair.Years) + "Y, "
-        + std::to_string(pair.Months) + "M, " + std::to_string(pair.Weeks) + "W, "
-        + std::to_string(pair.Days) + "D), Recalc YMD Date: " + ShortDateText(pair.RecalcYMD)
-        + "  Recalc error: " + std::to_string(pair.Error);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on one long chain of operator+.
+    std::string line = "#";
+    line += std::to_string(number);
+    line += ": ";
+    line += ShortDateText(pair.Date1);
+    line += " to ";
+    line += ShortDateText(pair.Date2);
+    line += ", Diff(";
+    line += std::to_string(pair.Years);
+    line += "Y, ";
+    line += std::to_string(pair.Months);
+    line += "M, ";
+    line += std::to_string(pair.Weeks);
+    line += "W, ";
+    line += std::to_string(pair.Days);
+    line += "D), Recalc YMD Date: ";
+    line += ShortDateText(pair.RecalcYMD);
+    line += "  Recalc error: ";
+    line += std::to_string(pair.Error);
+    return line;
 }
 
 std::string SummaryLine(std::int32_t testCount, std::int32_t reportCount, std::int32_t limit)

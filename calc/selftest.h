@@ -36,8 +36,8 @@ inline bool IsReported(const PairCheck &pair, std::int32_t limit)
     return pair.Miss >= limit;
 }
 
-// "#N: ... Recalc error: E"
-std::string ReportLine(std::int32_t testCount, const PairCheck &pair);
+// "#N: ... Recalc error: E"; N is 64-bit so that an audit can number every pair of a range.
+std::string ReportLine(std::int64_t number, const PairCheck &pair);
 
 // "N tests completed, M date pairs with recaalc difference >= L"
 std::string SummaryLine(std::int32_t testCount, std::int32_t reportCount, std::int32_t limit);

@@ -228,8 +228,7 @@ int RunAudit(const std::string &fromText, const std::string &toText, std::int32_
 
     // The audit's report lines number the pair in the range, which may pass 32 bits.
     auto const reportLine = [](const cli::AuditMiss &miss) {
-        auto line = calc::ReportLine(0, miss.Pair);
-        return line.replace(0, 2, "#" + std::to_string(miss.Ordinal));
+        return calc::ReportLine(static_cast<std::int64_t>(miss.Ordinal), miss.Pair);
     };
 
     if (format == Format::Json) {

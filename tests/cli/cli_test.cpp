@@ -328,7 +328,7 @@ TEST(CliAudit, AgreesWithCheckingEveryPairOfFourYears)
         auto const n = miss["pair"].get<std::int64_t>() - 1;
         auto const pair = calc::CheckPair(
             static_cast<double>(first + n / width), static_cast<double>(first + n % width));
-        EXPECT_EQ(miss["line"], calc::ReportLine(0, pair).replace(0, 2, "#" + miss["pair"].dump()));
+        EXPECT_EQ(miss["line"], calc::ReportLine(n + 1, pair));
     }
     EXPECT_EQ(printedOrdinals, missOrdinals);
 
