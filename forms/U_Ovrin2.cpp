@@ -68,7 +68,16 @@ void TForm1::FormCreate()
     ui->YearsEdt->setValue(0);
     ui->MonthsEdt->setValue(0);
     ui->DaysEdt->setValue(0);
-    ui->DiffPanel->raise();
+    BringToFront(ui->DiffPanel, ui->AddSubPanel);
+}
+
+// The covered panel stays shown but is disabled, so that Tab and assistive tools pass over the
+// controls no one can see.
+void TForm1::BringToFront(QWidget *front, QWidget *covered)
+{
+    front->raise();
+    front->setEnabled(true);
+    covered->setEnabled(false);
 }
 
 void TForm1::FormActivate()
@@ -80,10 +89,10 @@ void TForm1::CalcTypeClick()
 {
     switch (ui->CalcType->currentIndex()) {
     case 0:
-        ui->DiffPanel->raise();
+        BringToFront(ui->DiffPanel, ui->AddSubPanel);
         break;
     case 1:
-        ui->AddSubPanel->raise();
+        BringToFront(ui->AddSubPanel, ui->DiffPanel);
         break;
     default:
         break;

@@ -32,6 +32,7 @@ protected:
 
 private:
     void FormCreate();
+    static void BringToFront(QWidget *front, QWidget *covered);
     void FormActivate();
     void CalcTypeClick();
     void DateDataChange();

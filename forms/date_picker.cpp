@@ -2,7 +2,9 @@
 
 #include "date_texts.h"
 
+#include <QKeyEvent>
 #include <QTime>
+#include <utility>
 
 namespace {
 
@@ -45,4 +47,26 @@ void TDateTimePicker::SetDateTime(calc::TDateTime value)
 {
     timeOfDay = calc::TimeOfDay(value);
     SetDate(value);
+}
+
+// A date typed in full, "12/25/2022", must not skip a section: the box moves on by itself once a
+// section can take no more digits, so the separator typed after it is only the end of that section.
+void TDateTimePicker::keyPressEvent(QKeyEvent *event)
+{
+    QString const typed = event->text();
+    bool const separator = typed.size() == 1 && !typed[0].isLetterOrNumber() && !typed[0].isSpace()
+        && displayFormat().contains(typed[0]);
+    if (separator && std::exchange(movedOnByItself, false)) {
+        event->accept();
+        return;
+    }
+    int const section = currentSectionIndex();
+    QDateEdit::keyPressEvent(event);
+    movedOnByItself = typed.size() == 1 && typed[0].isDigit() && currentSectionIndex() != section;
+}
+
+void TDateTimePicker::focusInEvent(QFocusEvent *event)
+{
+    movedOnByItself = false;
+    QDateEdit::focusInEvent(event);
 }

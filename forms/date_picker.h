@@ -27,6 +27,11 @@ signals:
     // The date changed, by the user or by the program.
     void Change();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     double timeOfDay = 0;
+    bool movedOnByItself = false;
 };

@@ -1,13 +1,66 @@
 #include "static_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace {
+
+// Announced as a link that can be followed, where a plain label would be read as mere text.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(TStaticText *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = static_cast<QLabel *>(widget())->text();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            emit static_cast<TStaticText *>(widget())->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *LinkFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TStaticText"))
+        return nullptr;
+    auto *link = qobject_cast<TStaticText *>(object);
+    return link ? new LinkAccessible(link) : nullptr;
+}
+
+} // namespace
+
 TStaticText::TStaticText(QWidget *parent)
     : QLabel(parent)
 {
+    static bool const factoryInstalled = [] {
+        QAccessible::installFactory(LinkFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFocusPolicy(Qt::StrongFocus);
 }
 
