@@ -1,9 +1,12 @@
 #include "form_scale.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -48,6 +51,22 @@ void ScaleFont(QWidget *widget, double factor)
     widget->setFont(font);
 }
 
+// The style draws the box of a check box or radio button at a size of its own, which a height
+// scaled down from 120 DPI may cut off; such a control grows about its middle.
+void FitIndicator(QWidget *widget)
+{
+    QStyle::PixelMetric metric;
+    if (qobject_cast<QRadioButton *>(widget))
+        metric = QStyle::PM_ExclusiveIndicatorHeight;
+    else if (qobject_cast<QCheckBox *>(widget))
+        metric = QStyle::PM_IndicatorHeight;
+    else
+        return;
+    int const grow = widget->style()->pixelMetric(metric, nullptr, widget) - widget->height();
+    if (grow > 0)
+        widget->setGeometry(widget->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
+}
+
 // Only the form's own controls are moved: the inner parts of composite controls (a spin box's
 // editor, a text box's scroll bars) are laid out by their owners.
 bool IsContainer(const QWidget *widget)
@@ -64,6 +83,7 @@ void ScaleChildren(QWidget *parent, double factor)
             continue;
         child->setGeometry(Scaled(child->geometry(), factor));
         ScaleFont(child, factor);
+        FitIndicator(child);
         if (IsContainer(child))
             ScaleChildren(child, factor);
     }

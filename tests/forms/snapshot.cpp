@@ -1,14 +1,18 @@
 // Shows a window in a fixed state for the screenshots in docs/ (taken under Xvfb at 96 DPI):
 //   forms_snapshot main     the main window after a difference was calculated
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
+//   forms_snapshot shift    the main window after a date was shifted (not in docs/)
 #include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "date_picker.h"
+#include "spin_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstring>
 
@@ -19,6 +23,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     calc::SetFixedToday(calc::MakeDate(2020, 6, 15));
     bool const dialog = argc > 1 && std::strcmp(argv[1], "dialog") == 0;
+    bool const shift = argc > 1 && std::strcmp(argv[1], "shift") == 0;
 
     TForm1 form;
     auto *errDlg = new TErrDlg(&form);
@@ -27,6 +32,13 @@ int main(int argc, char *argv[])
     if (dialog) {
         QTimer::singleShot(
             0, [&form] { form.findChild<QPushButton *>(QStringLiteral("TestBtn"))->click(); });
+    } else if (shift) {
+        form.findChild<QComboBox *>(QStringLiteral("CalcType"))->setCurrentIndex(1);
+        form.findChild<QRadioButton *>(QStringLiteral("SubtractBtn"))->setChecked(true);
+        form.findChild<TSpinEdit *>(QStringLiteral("YearsEdt"))->setValue(-999);
+        form.findChild<TSpinEdit *>(QStringLiteral("MonthsEdt"))->setValue(18);
+        form.findChild<TSpinEdit *>(QStringLiteral("DaysEdt"))->setValue(100);
+        form.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click();
     } else {
         form.findChild<TDateTimePicker *>(QStringLiteral("Todate"))->setDate(QDate(2022, 3, 10));
         form.findChild<QPushButton *>(QStringLiteral("CalcBtn"))->click();

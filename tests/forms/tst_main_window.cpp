@@ -1,5 +1,5 @@
 // The main window: start-up, panels, clearing rules, the spin boxes and pickers, the link, the
-// layout at the screen's resolution.
+// layout at 96 DPI.
 #include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "date_picker.h"
@@ -7,7 +7,6 @@
 #include "form_test_support.h"
 #include "spin_edit.h"
 #include "static_text.h"
-#include "wrap_check_box.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -326,49 +325,6 @@ private slots:
         QCOMPARE(dialog.size(), QSize(570, 470));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(Find<QWidget>(&dialog, "CancelBtn")->font().pixelSize(), 10);
-    }
-
-    void nothingIsClipped()
-    {
-        TErrDlg dialog;
-        // Composite controls lay out their parts when shown.
-        dialog.show();
-        // The longest texts a run writes into the pair labels under en_US.
-        dialog.ShowPair(QStringLiteral("Wednesday, September 30, 2020"),
-            QStringLiteral("Wednesday, September 30, 2020"),
-            QStringLiteral("12 months, 4 weeks, 6 days, ").prepend(QStringLiteral("49 years, ")),
-            QStringLiteral("YMD recalc order: Wednesday, September 30, 2020"),
-            QStringLiteral("DMY recalc order: Wednesday, September 30, 2020"));
-        for (QWidget *root :
-            {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(&dialog)}) {
-            for (auto *label : root->findChildren<QLabel *>()) {
-                QRect const room = label->contentsRect();
-                int const flags = label->wordWrap() ? Qt::TextWordWrap : 0;
-                QRect const needed = label->fontMetrics().boundingRect(room, flags, label->text());
-                QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-                    qPrintable(label->objectName()));
-            }
-            for (auto *button : root->findChildren<QPushButton *>()) {
-                int const needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
-                QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
-            }
-        }
-        // The threshold's widest digit and a four-digit count beside the spin buttons.
-        auto fits = [](TSpinEdit *box, const QString &text) {
-            auto *edit = box->findChild<QLineEdit *>();
-            return edit->fontMetrics().horizontalAdvance(text) + 4 <= edit->width();
-        };
-        QVERIFY(fits(Find<TSpinEdit>(&dialog, "Difflimit"), QStringLiteral("4")));
-        QVERIFY(fits(Get<TSpinEdit>("DaysEdt"), QStringLiteral("-999")));
-        auto *repeat = Find<TWrapCheckBox>(&dialog, "Repeatbox");
-        QRect const caption = repeat->CaptionRect();
-        QRect const needed = repeat->fontMetrics().boundingRect(
-            caption, Qt::TextWordWrap | Qt::AlignVCenter, repeat->text());
-        QVERIFY(caption.contains(needed));
-        // The note's four lines fit unwrapped.
-        auto *notes = Get<QPlainTextEdit>("Memo1");
-        QCOMPARE(notes->document()->lineCount(), 4);
-        QVERIFY(notes->document()->size().height() <= notes->viewport()->height());
     }
 
     // Last: it runs the application's own loop to its end.

@@ -1,0 +1,316 @@
+// Both windows at the screen setting this run was started with (one CTest entry per setting): the
+// drawn size keeps the designed proportions at the screen's DPI, fonts grow with the geometry, and
+// every text fits its room without running into a neighbour.
+#include "U_ErrDlg2.h"
+#include "U_Ovrin2.h"
+#include "date_picker.h"
+#include "form_scale.h"
+#include "form_test_support.h"
+#include "spin_edit.h"
+#include "static_text.h"
+#include "wrap_check_box.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <memory>
+
+using form_test::Find;
+
+namespace {
+
+constexpr double DesignDpi = 120;
+
+// A control as the form file draws it: pixels at 120 DPI.
+struct Design
+{
+    QRect geometry;
+    int fontHeight = 0; // inherited from the nearest container that gives one
+};
+
+QHash<QString, Design> ReadDesign(const QString &file)
+{
+    QFile ui(file);
+    if (!ui.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
+    QHash<QString, Design> design;
+    QList<QString> open;
+    QXmlStreamReader xml(&ui);
+    QString property;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        QStringView const tag = xml.name();
+        if (xml.isStartElement() && tag == u"widget") {
+            QString const name = xml.attributes().value(QLatin1String("name")).toString();
+            Design d;
+            if (!open.isEmpty())
+                d.fontHeight = design[open.back()].fontHeight;
+            design.insert(name, d);
+            open << name;
+        } else if (xml.isEndElement() && tag == u"widget") {
+            open.removeLast();
+        } else if (xml.isStartElement() && tag == u"property") {
+            property = xml.attributes().value(QLatin1String("name")).toString();
+        } else if (xml.isStartElement() && !open.isEmpty() && property == u"geometry") {
+            QRect &r = design[open.back()].geometry;
+            if (tag == u"x")
+                r.moveLeft(xml.readElementText().toInt());
+            else if (tag == u"y")
+                r.moveTop(xml.readElementText().toInt());
+            else if (tag == u"width")
+                r.setWidth(xml.readElementText().toInt());
+            else if (tag == u"height")
+                r.setHeight(xml.readElementText().toInt());
+        } else if (xml.isStartElement() && !open.isEmpty() && property == u"fontHeight"
+            && tag == u"number") {
+            design[open.back()].fontHeight = xml.readElementText().toInt();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
+    return design;
+}
+
+// Where a control draws its text, in its parent's coordinates, and the room it has for it.
+struct TextPlace
+{
+    QRect needed, room;
+};
+
+TextPlace PlaceOfText(QWidget *w)
+{
+    QFontMetrics const metrics = w->fontMetrics();
+    TextPlace place;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        place.room = label->contentsRect();
+        int const flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        place.needed = metrics.boundingRect(place.room, flags, label->text());
+    } else if (auto *wrap = qobject_cast<TWrapCheckBox *>(w)) {
+        place.room = wrap->CaptionRect();
+        place.needed = metrics.boundingRect(
+            place.room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, wrap->text());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        bool const push = qobject_cast<QPushButton *>(button);
+        QStyle::SubElement const contents = push   ? QStyle::SE_PushButtonContents
+            : qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                   : QStyle::SE_CheckBoxContents;
+        place.room = button->style()->subElementRect(contents, &option, button);
+        int const align = (push ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        place.needed = metrics.boundingRect(place.room, align, button->text());
+    }
+    place.needed.translate(w->pos());
+    place.room.translate(w->pos());
+    return place;
+}
+
+bool HasText(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return !label->text().isEmpty();
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    return button && !button->text().isEmpty();
+}
+
+} // namespace
+
+class HighDpiTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    double screenDpi = 0;
+    std::unique_ptr<TForm1> form;
+    TErrDlg *dialog = nullptr;
+
+    QWidget *Window(const QString &which) const
+    {
+        return which == u"main" ? static_cast<QWidget *>(form.get()) : dialog;
+    }
+    static void Windows()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("main") << "main" << OVRIN_FORMS_DIR "/U_Ovrin2.ui";
+        QTest::newRow("dialog") << "dialog" << OVRIN_FORMS_DIR "/U_ErrDlg2.ui";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        calc::SetFixedToday(form_test::Day(2020, 6, 15));
+        screenDpi = qEnvironmentVariable("OVRIN_SCREEN_DPI").toDouble();
+        QVERIFY2(screenDpi > 0, "OVRIN_SCREEN_DPI names the DPI this run's screen setting gives");
+    }
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        dialog = new TErrDlg(form.get());
+        form->SetErrDlg(dialog);
+        form->show();
+        // Composite controls lay out their parts when shown.
+        dialog->show();
+        // The longest texts a run writes into the pair labels under en_US.
+        dialog->ShowPair(QStringLiteral("Wednesday, September 30, 2020"),
+            QStringLiteral("Wednesday, September 30, 2020"),
+            QStringLiteral("49 years, 12 months, 4 weeks, 6 days, "),
+            QStringLiteral("YMD recalc order: Wednesday, September 30, 2020"),
+            QStringLiteral("DMY recalc order: Wednesday, September 30, 2020"));
+    }
+    void cleanup() { form.reset(); }
+
+    // Qt hands the DPI over as logical DPI, as a device pixel ratio or as both.
+    void screenHasTheSetting()
+    {
+        QScreen const *screen = form->screen();
+        qInfo("logical DPI %g, device pixel ratio %g, forms scaled by %g",
+            screen->logicalDotsPerInch(), screen->devicePixelRatio(), ScreenScale(form.get()));
+        QCOMPARE(screen->logicalDotsPerInch() * screen->devicePixelRatio(), screenDpi);
+    }
+
+    void keepsProportions_data() { Windows(); }
+    void keepsProportions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        QWidget *root = Window(window);
+        double const ratio = root->devicePixelRatioF();
+        double const factor = screenDpi / DesignDpi;
+        // Edges are rounded once in logical pixels.
+        double const slack = ratio;
+        auto const design = ReadDesign(file);
+        QVERIFY(design.size() > 10);
+        for (auto it = design.begin(); it != design.end(); ++it) {
+            QWidget *w
+                = root->objectName() == it.key() ? root : Find<QWidget>(root, qPrintable(it.key()));
+            QRect const drawn = w == root ? QRect(QPoint(), root->size()) : w->geometry();
+            QRect const designed = it->geometry;
+            auto near = [&](int logical, int at120) {
+                return std::abs(logical * ratio - at120 * factor) <= slack;
+            };
+            QVERIFY2(near(drawn.left(), designed.left()) && near(drawn.top(), designed.top())
+                    && near(drawn.left() + drawn.width(), designed.left() + designed.width())
+                    && near(drawn.top() + drawn.height(), designed.top() + designed.height()),
+                qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at ratio %6")
+                               .arg(it.key())
+                               .arg(drawn.x())
+                               .arg(drawn.y())
+                               .arg(drawn.width())
+                               .arg(drawn.height())
+                               .arg(ratio)));
+            QVERIFY2(it->fontHeight > 0, qPrintable(it.key()));
+            QVERIFY2(std::abs(w->font().pixelSize() * ratio - it->fontHeight * factor) <= slack,
+                qPrintable(
+                    QStringLiteral("%1: font %2 px").arg(it.key()).arg(w->font().pixelSize())));
+        }
+        QCOMPARE(root->minimumSize(), root->maximumSize());
+    }
+
+    void textsFitAndStayClear_data() { Windows(); }
+    void textsFitAndStayClear()
+    {
+        QFETCH(QString, window);
+        QWidget *root = Window(window);
+        int checked = 0;
+        for (auto *w : root->findChildren<QWidget *>()) {
+            if (w->window() != root || !HasText(w) || !w->isVisibleTo(root)
+                || w->parentWidget()->objectName().isEmpty())
+                continue;
+            ++checked;
+            TextPlace const place = PlaceOfText(w);
+            QVERIFY2(place.room.contains(place.needed),
+                qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                               .arg(w->objectName())
+                               .arg(place.needed.width())
+                               .arg(place.needed.height())
+                               .arg(place.room.width())
+                               .arg(place.room.height())));
+            // No neighbour lies over the text; a frame drawn around it is no neighbour.
+            for (auto *other :
+                w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (other == w || !other->isVisibleTo(root)
+                    || other->geometry().contains(w->geometry()))
+                    continue;
+                QVERIFY2(!other->geometry().intersects(place.needed),
+                    qPrintable(w->objectName() + QStringLiteral(" under ") + other->objectName()));
+            }
+        }
+        QVERIFY(checked >= 10);
+    }
+
+    // The style draws the boxes of check boxes and radio buttons at a size of its own.
+    void indicatorsAreWhole_data() { Windows(); }
+    void indicatorsAreWhole()
+    {
+        QFETCH(QString, window);
+        for (auto *button : Window(window)->findChildren<QAbstractButton *>()) {
+            if (button->window() != Window(window))
+                continue;
+            bool const radio = qobject_cast<QRadioButton *>(button);
+            if (!radio && !qobject_cast<QCheckBox *>(button))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            QRect const indicator = button->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                button);
+            QVERIFY2(button->rect().contains(indicator),
+                qPrintable(QStringLiteral("%1: %2 px high, its box %3 px")
+                               .arg(button->objectName())
+                               .arg(button->height())
+                               .arg(indicator.height())));
+        }
+    }
+
+    // The choices, dates and counts shown in the boxes.
+    void boxesShowTheirWidestText()
+    {
+        auto fits = [](QWidget *box, const QString &text, int margin) {
+            auto *edit = box->findChild<QLineEdit *>();
+            return edit->fontMetrics().horizontalAdvance(text) + margin <= edit->width();
+        };
+        QVERIFY(fits(Find<TSpinEdit>(dialog, "Difflimit"), QStringLiteral("4"), 4));
+        for (auto name : {"YearsEdt", "MonthsEdt", "DaysEdt"})
+            QVERIFY2(fits(Find<TSpinEdit>(form.get(), name), QStringLiteral("-999"), 4), name);
+        for (auto name : {"FromDate", "Todate", "DiffdatePicker"}) {
+            auto *picker = Find<TDateTimePicker>(form.get(), name);
+            QString const widest = QLocale().toString(QDate(2000, 12, 28), picker->displayFormat());
+            QVERIFY2(fits(picker, widest, 2), name);
+        }
+        auto *type = Find<QComboBox>(form.get(), "CalcType");
+        QStyleOptionComboBox option;
+        option.initFrom(type);
+        option.editable = false;
+        QRect const field = type->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, type);
+        for (int i = 0; i < type->count(); ++i)
+            QVERIFY(type->fontMetrics().horizontalAdvance(type->itemText(i)) <= field.width());
+    }
+
+    // The notes' lines as written, none broken in two.
+    void notesFitUnwrapped()
+    {
+        for (auto [root, lines] : {std::pair<QWidget *, int>{form.get(), 4}, {dialog, 5}}) {
+            auto *notes = root->findChild<QPlainTextEdit *>(root == dialog ? "Memo2" : "Memo1");
+            QCOMPARE(notes->document()->lineCount(), lines);
+            QVERIFY(notes->document()->size().height() <= notes->viewport()->height());
+        }
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "tst_high_dpi.moc"
