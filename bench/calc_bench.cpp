@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "difference.h"
+#include "median_reporter.h"
 #include "random.h"
 #include "selftest.h"
 #include "shift.h"
@@ -15,11 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -232,57 +230,29 @@ BENCHMARK(Shifting<floor::ShiftYMD>)->Name("ShiftYMD_floor");
 BENCHMARK(Shifting<calc::ShiftDMY>)->Name("ShiftDMY");
 BENCHMARK(Shifting<floor::ShiftDMY>)->Name("ShiftDMY_floor");
 
-// The console table, then each operation's time over its floor's (medians when repeated).
-class RatioReporter : public benchmark::ConsoleReporter
+// The console table, then each operation's time over its floor's.
+class RatioReporter : public MedianReporter
 {
 public:
     RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+        : MedianReporter(Clock::Cpu)
     { }
-
-    // Repeated runs show only their median and spread.
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        std::vector<Run> shown;
-        for (auto const &run : reports)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"
-                || run.aggregate_name == "cv")
-                shown.push_back(run);
-        ConsoleReporter::ReportRuns(shown);
-        for (auto const &run : reports) {
-            if (run.error_occurred)
-                continue;
-            bool const median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                auto &entry = times[run.run_name.function_name];
-                if (median || !entry.median)
-                    entry = {run.GetAdjustedCPUTime(), median};
-            }
-        }
-    }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf(
             "\n%-10s %12s %12s %7s %7s\n", "operation", "ns/call", "floor ns", "ratio", "target");
-        for (auto const &[name, entry] : times) {
-            auto const floorEntry = times.find(name + "_floor");
-            if (floorEntry == times.end())
+        for (auto const &name : Names()) {
+            auto const ns = Time(name);
+            auto const floorNs = Time(name + "_floor");
+            if (!floorNs)
                 continue;
-            auto const ratio = entry.ns / floorEntry->second.ns;
-            std::printf("%-10s %12.2f %12.2f %7.2f %7s\n", name.c_str(), entry.ns,
-                floorEntry->second.ns, ratio, ratio <= 1.5 ? "<=1.5" : "MISSED");
+            auto const ratio = *ns / *floorNs;
+            std::printf("%-10s %12.2f %12.2f %7.2f %7s\n", name.c_str(), *ns, *floorNs, ratio,
+                ratio <= 1.5 ? "<=1.5" : "MISSED");
         }
     }
-
-private:
-    struct Entry
-    {
-        double ns = 0;
-        bool median = false;
-    };
-    std::map<std::string, Entry> times;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "calendar.h"
+#include "median_reporter.h"
 #include "random.h"
 #include "selftest.h"
 #include "spin_edit.h"
@@ -23,12 +24,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -275,32 +273,13 @@ BENCHMARK(SelfTestRunFloor)
 BENCHMARK(Startup)->Name("Startup")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupBare)->Name("Startup_floor")->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The console table, then each run's time over its floor's (medians when repeated).
-class RatioReporter : public benchmark::ConsoleReporter
+// The console table, then each run's time over its floor's.
+class RatioReporter : public MedianReporter
 {
 public:
     RatioReporter()
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+        : MedianReporter(Clock::Real)
     { }
-
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        std::vector<Run> shown;
-        for (auto const &run : reports)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"
-                || run.aggregate_name == "cv")
-                shown.push_back(run);
-        ConsoleReporter::ReportRuns(shown);
-        for (auto const &run : reports) {
-            bool const median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || !(run.run_type == Run::RT_Iteration || median))
-                continue;
-            auto const &name = run.run_name;
-            auto &entry = times[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
-            if (median || !entry.median)
-                entry = {run.GetAdjustedRealTime(), median};
-        }
-    }
 
     void Finalize() override
     {
@@ -314,24 +293,17 @@ public:
 private:
     void Row(const std::string &name, const std::string &floorName, const char *target)
     {
-        auto const run = times.find(name);
-        auto const floor = times.find(floorName);
-        if (run == times.end() || floor == times.end())
+        auto const ms = Time(name);
+        auto const floorMs = Time(floorName);
+        if (!ms || !floorMs)
             return;
-        double const ratio = run->second.ms / floor->second.ms;
+        double const ratio = *ms / *floorMs;
         std::string verdict = target;
         if (verdict.starts_with("<= "))
             verdict += ratio <= std::stod(verdict.substr(3)) ? " met" : " MISSED";
-        std::printf("%-22s %10.3f %10.3f %7.2f %s\n", name.c_str(), run->second.ms,
-            floor->second.ms, ratio, verdict.c_str());
+        std::printf(
+            "%-22s %10.3f %10.3f %7.2f %s\n", name.c_str(), *ms, *floorMs, ratio, verdict.c_str());
     }
-
-    struct Entry
-    {
-        double ms = 0;
-        bool median = false;
-    };
-    std::map<std::string, Entry> times;
 };
 
 } // namespace
