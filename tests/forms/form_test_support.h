@@ -26,6 +26,14 @@ inline calc::TDateTime Day(int year, int month, int day)
     return calc::MakeDate(year, month, day);
 }
 
+// Shows the window and makes it the active one, as the user's first click would.
+inline void Activate(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 // Replaces a box's text as typed keys would, through its key filter.
 inline void Type(QWidget *box, const QString &text)
 {

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <memory>
 
+using form_test::Activate;
 using form_test::Find;
 
 namespace {
@@ -46,13 +47,6 @@ QString SpokenName(QWidget *widget)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-void Activate(QWidget *window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <limits>
 #include <memory>
 
+using form_test::Activate;
 using form_test::Find;
 
 class UrlCatcher : public QObject
@@ -53,12 +54,6 @@ private:
         while (shown && shown->parentWidget() != panel1)
             shown = shown->parentWidget();
         return shown;
-    }
-    void Activate(QWidget *window)
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
 private slots:
