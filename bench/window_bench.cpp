@@ -89,11 +89,10 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 struct Windows
 {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    TErrDlg *dialog = new TErrDlg(form.get());
+    TErrDlg *dialog = &form->Dialog();
 
     explicit Windows(int limit)
     {
-        form->SetErrDlg(dialog);
         form->show();
         Find<QCheckBox>(dialog, "PauseBox")->setChecked(false);
         Find<QCheckBox>(dialog, "Repeatbox")->setChecked(true);
@@ -222,8 +221,7 @@ void Startup(benchmark::State &state)
     for (auto _ : state) {
         auto const start = Clock::now();
         auto form = std::make_unique<TForm1>();
-        auto *dialog = new TErrDlg(form.get());
-        form->SetErrDlg(dialog);
+        auto *dialog = &form->Dialog();
         {
             PaintSpy spy(form.get());
             form->show();

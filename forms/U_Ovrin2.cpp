@@ -22,6 +22,7 @@
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
+    , ErrDlg(nullptr)
 {
     ui->setupUi(this);
     ScaleToScreen(this);
@@ -42,6 +43,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
 
     FormCreate();
+    ErrDlg = new TErrDlg(this);
 }
 
 TForm1::~TForm1() = default;
@@ -62,9 +64,9 @@ void TForm1::FormCreate()
 {
     SavedSeed = 0;
     calc::TDateTime const today = calc::CurrentDate();
-    ui->FromDate->SetDate(today);
-    ui->Todate->SetDate(today);
-    ui->DiffdatePicker->SetDate(today);
+    ui->FromDate->SetSerial(today);
+    ui->Todate->SetSerial(today);
+    ui->DiffdatePicker->SetSerial(today);
     ui->YearsEdt->setValue(0);
     ui->MonthsEdt->setValue(0);
     ui->DaysEdt->setValue(0);
@@ -121,8 +123,8 @@ void TForm1::CalcBtnClick()
     try {
         if (ui->CalcType->currentIndex() == 0) {
             // Whole days: a time of day on the pickers plays no part.
-            auto const from = static_cast<calc::TDateTime>(calc::WholeDays(ui->FromDate->Date()));
-            auto const to = static_cast<calc::TDateTime>(calc::WholeDays(ui->Todate->Date()));
+            auto const from = static_cast<calc::TDateTime>(calc::WholeDays(ui->FromDate->Serial()));
+            auto const to = static_cast<calc::TDateTime>(calc::WholeDays(ui->Todate->Serial()));
             auto const days = static_cast<std::int32_t>(calc::WholeDays(to - from));
             if (days == 0) {
                 ui->DaysDiffEdt->setText(QStringLiteral("Same date"));
@@ -137,7 +139,7 @@ void TForm1::CalcBtnClick()
                 calc::TrimPhrase(calc::DiffPhrase(years, months, weeks, rest))));
         } else {
             calc::TDateTime const result
-                = calc::ShiftYMD(ui->DiffdatePicker->Date(), ui->YearsEdt->Value(),
+                = calc::ShiftYMD(ui->DiffdatePicker->Serial(), ui->YearsEdt->Value(),
                     ui->MonthsEdt->Value(), ui->DaysEdt->Value(), ui->SubtractBtn->isChecked());
             ui->DateDiffEdt->setText(QString::fromStdString(calc::LongDateText(result)));
         }

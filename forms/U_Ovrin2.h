@@ -18,8 +18,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The checking dialog of the self-test; it lives as long as this window.
-    void SetErrDlg(TErrDlg *dialog) { ErrDlg = dialog; }
+    // The checking dialog of the self-test, made hidden with this window and owned by it, so that
+    // closing this window ends the program even while the dialog is shown modeless.
+    TErrDlg &Dialog() const { return *ErrDlg; }
 
     // The address the link opens.
     static QString HomePage();
@@ -42,5 +43,5 @@ private:
     void TestBtnClick();
 
     std::unique_ptr<Ui::TForm1> ui;
-    TErrDlg *ErrDlg = nullptr;
+    TErrDlg *ErrDlg;
 };

@@ -33,20 +33,20 @@ QString TDateTimePicker::DisplayFormat()
     return format;
 }
 
-calc::TDateTime TDateTimePicker::Date() const
+calc::TDateTime TDateTimePicker::Serial() const
 {
     return calc::WithTimeOfDay(date().toJulianDay() - JulianDayOfDayZero, timeOfDay);
 }
 
-void TDateTimePicker::SetDate(calc::TDateTime value)
+void TDateTimePicker::SetSerial(calc::TDateTime value)
 {
     setDate(QDate::fromJulianDay(calc::WholeDays(value) + JulianDayOfDayZero));
 }
 
-void TDateTimePicker::SetDateTime(calc::TDateTime value)
+void TDateTimePicker::SetSerialWithTime(calc::TDateTime value)
 {
     timeOfDay = calc::TimeOfDay(value);
-    SetDate(value);
+    SetSerial(value);
 }
 
 // A date typed in full, "12/25/2022", must not skip a section: the box moves on by itself once a

@@ -14,11 +14,11 @@ class TDateTimePicker : public QDateEdit
 public:
     explicit TDateTimePicker(QWidget *parent = nullptr);
 
-    calc::TDateTime Date() const;
+    calc::TDateTime Serial() const;
     // The day of `date`; the time of day held stays.
-    void SetDate(calc::TDateTime date);
+    void SetSerial(calc::TDateTime date);
     // The day and the time of day of `dateTime`.
-    void SetDateTime(calc::TDateTime dateTime);
+    void SetSerialWithTime(calc::TDateTime dateTime);
 
     // The short date format with a two-digit year widened to four.
     static QString DisplayFormat();

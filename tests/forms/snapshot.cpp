@@ -2,7 +2,6 @@
 //   forms_snapshot main     the main window after a difference was calculated
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
 //   forms_snapshot shift    the main window after a date was shifted (not in docs/)
-#include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "date_picker.h"
 #include "spin_edit.h"
@@ -26,8 +25,6 @@ int main(int argc, char *argv[])
     bool const shift = argc > 1 && std::strcmp(argv[1], "shift") == 0;
 
     TForm1 form;
-    auto *errDlg = new TErrDlg(&form);
-    form.SetErrDlg(errDlg);
     form.show();
     if (dialog) {
         QTimer::singleShot(

@@ -108,8 +108,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        dialog = new TErrDlg(form.get());
-        form->SetErrDlg(dialog);
+        dialog = &form->Dialog();
         Activate(form.get());
     }
     void cleanup() { form.reset(); }

@@ -96,12 +96,12 @@ private slots:
     {
         MakeForm(QLocale::c());
         Find<TDateTimePicker>(form.get(), "FromDate")
-            ->SetDateTime(form_test::Day(2010, 5, 10) + 0.9);
-        Find<TDateTimePicker>(form.get(), "Todate")->SetDateTime(form_test::Day(2010, 5, 10) + 0.1);
+            ->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.9);
+        Find<TDateTimePicker>(form.get(), "Todate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
         Calculate();
         QCOMPARE(Text("DaysDiffEdt"), "Same date");
         Find<TDateTimePicker>(form.get(), "Todate")
-            ->SetDateTime(form_test::Day(2010, 5, 11) + 0.05);
+            ->SetSerialWithTime(form_test::Day(2010, 5, 11) + 0.05);
         Calculate();
         QCOMPARE(Text("DaysDiffEdt"), "1 day");
     }
@@ -175,7 +175,7 @@ private slots:
         MakeForm(QLocale::c());
         AddSubtractMode(QDate(2010, 3, 31), false);
         Find<TDateTimePicker>(form.get(), "DiffdatePicker")
-            ->SetDateTime(form_test::Day(2010, 3, 31) + 0.99);
+            ->SetSerialWithTime(form_test::Day(2010, 3, 31) + 0.99);
         SetCounts("0", "0", "1");
         Calculate();
         QCOMPARE(Text("DateDiffEdt"), "April 1, 2010");

@@ -159,8 +159,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        dialog = new TErrDlg(form.get());
-        form->SetErrDlg(dialog);
+        dialog = &form->Dialog();
         form->show();
         // Composite controls lay out their parts when shown.
         dialog->show();

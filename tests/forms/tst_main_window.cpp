@@ -246,11 +246,11 @@ private slots:
     void pickerKeepsItsTimeOfDay()
     {
         TDateTimePicker picker;
-        picker.SetDateTime(form_test::Day(2010, 5, 10) + 0.75);
-        picker.SetDate(form_test::Day(1899, 12, 29));
-        QCOMPARE(picker.Date(), -1.75);
+        picker.SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.75);
+        picker.SetSerial(form_test::Day(1899, 12, 29));
+        QCOMPARE(picker.Serial(), -1.75);
         picker.setDate(QDate(9999, 12, 31));
-        QCOMPARE(picker.Date(), calc::LastDay + 0.75);
+        QCOMPARE(picker.Serial(), calc::LastDay + 0.75);
     }
 
     void linkOpensTheHomePage()
@@ -325,8 +325,7 @@ private slots:
     // Last: it runs the application's own loop to its end.
     void closingTheMainWindowEndsTheProgram()
     {
-        auto *dialog = new TErrDlg(form.get());
-        form->SetErrDlg(dialog);
+        auto *dialog = &form->Dialog();
         dialog->RunDone = true;
         dialog->show();
         QTimer::singleShot(0, form.get(), &QWidget::close);

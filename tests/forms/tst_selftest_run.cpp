@@ -143,8 +143,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm1>();
-        dialog = new TErrDlg(form.get());
-        form->SetErrDlg(dialog);
+        dialog = &form->Dialog();
         form->show();
     }
     void cleanup()
