@@ -97,7 +97,8 @@ private slots:
         MakeForm(QLocale::c());
         Find<TDateTimePicker>(form.get(), "FromDate")
             ->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.9);
-        Find<TDateTimePicker>(form.get(), "Todate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
+        Find<TDateTimePicker>(form.get(), "Todate")
+            ->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
         Calculate();
         QCOMPARE(Text("DaysDiffEdt"), "Same date");
         Find<TDateTimePicker>(form.get(), "Todate")
