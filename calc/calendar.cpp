@@ -1,5 +1,7 @@
 #include "calendar.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -91,6 +93,14 @@ TDateTime CurrentDate()
 void SetFixedToday(std::optional<TDateTime> today)
 {
     fixedToday = today;
+}
+
+std::string IsoDateText(std::int64_t day)
+{
+    auto const date = CivilFromDays(day);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+    return text;
 }
 
 } // namespace calc

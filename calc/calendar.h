@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace calc {
 
@@ -36,6 +37,8 @@ struct Ymd
 
 inline constexpr std::int64_t FirstDay = -693593; // 0001-01-01
 inline constexpr std::int64_t LastDay = 2958465; // 9999-12-31
+// The Julian day number (as QDate counts) of day 0, 1899-12-30.
+inline constexpr std::int64_t JulianDayOfDayZero = 2415019;
 
 // Divisible by 4 and not by 100, or by 400; that is by 4 and not by 25, or by 16 and 25. Free of
 // branches, which random dates would mispredict.
@@ -165,6 +168,9 @@ TDateTime MonthEnd(std::int32_t year, std::int32_t month);
 
 // Today in the local time zone, as a whole-day value; the fixed day when one is set.
 TDateTime CurrentDate();
+
+// The day as YYYY-MM-DD; day must be in the calendar.
+std::string IsoDateText(std::int64_t day);
 
 // Lets tests fix "today" without touching the system clock; nullopt returns to the clock.
 void SetFixedToday(std::optional<TDateTime> today);

@@ -9,9 +9,6 @@ namespace calc {
 
 namespace {
 
-// QDate's Julian day of TDateTime day 0 (1899-12-30).
-constexpr qint64 JulianDayOfSerialZero = 2415019;
-
 // The default locale is the process locale unless a program (or test) has set another.
 bool HasRegionalSetting(const QLocale &locale)
 {
@@ -20,7 +17,7 @@ bool HasRegionalSetting(const QLocale &locale)
 
 QString Format(TDateTime t, const QString &format)
 {
-    auto const date = QDate::fromJulianDay(WholeDays(t) + JulianDayOfSerialZero);
+    auto const date = QDate::fromJulianDay(WholeDays(t) + JulianDayOfDayZero);
     QLocale const locale;
     return (HasRegionalSetting(locale) ? locale : QLocale::c()).toString(date, format);
 }

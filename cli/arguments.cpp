@@ -62,14 +62,6 @@ std::optional<std::int64_t> ParseWholeNumber(
     return value;
 }
 
-std::string IsoDateText(std::int64_t day)
-{
-    auto const date = calc::CivilFromDays(day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
-    return text;
-}
-
 std::string NumberExpected(std::int64_t lo, std::int64_t hi)
 {
     return "expected a whole number in " + std::to_string(lo) + ".." + std::to_string(hi);

@@ -17,9 +17,6 @@ std::optional<std::int64_t> ParseIsoDate(std::string_view text);
 std::optional<std::int64_t> ParseWholeNumber(
     std::string_view text, std::int64_t lo, std::int64_t hi);
 
-// The day as YYYY-MM-DD.
-std::string IsoDateText(std::int64_t day);
-
 // The texts the validators put after the argument's name.
 inline constexpr const char *DateExpected
     = "expected a date as YYYY-MM-DD (years 0001..9999, an existing day)";

@@ -70,7 +70,7 @@ calc::TDateTime Day(const std::string &text)
 
 std::string IsoText(calc::TDateTime t)
 {
-    return cli::IsoDateText(calc::WholeDays(t));
+    return calc::IsoDateText(calc::WholeDays(t));
 }
 
 // P1Y9M3W3D; P0D when every count is 0.
@@ -313,9 +313,9 @@ int main(int argc, char **argv)
         ->check(int32)
         ->capture_default_str();
     // The pairs lie up to 18000 days either side of today; both ends must stay in the calendar.
-    auto const earliestToday = cli::IsoDateText(calc::FirstDay + calc::SelfTestOffset);
+    auto const earliestToday = calc::IsoDateText(calc::FirstDay + calc::SelfTestOffset);
     auto const latestToday
-        = cli::IsoDateText(calc::LastDay - (calc::SelfTestSpan - 1 - calc::SelfTestOffset));
+        = calc::IsoDateText(calc::LastDay - (calc::SelfTestSpan - 1 - calc::SelfTestOffset));
     selftest->add_option("--today", todayText, "Today's date (default: the clock's)")
         ->check(IsoDate())
         ->check(CLI::Validator(

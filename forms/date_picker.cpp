@@ -6,13 +6,6 @@
 #include <QTime>
 #include <utility>
 
-namespace {
-
-// QDate's Julian day of day 0 (1899-12-30).
-constexpr qint64 JulianDayOfDayZero = 2415019;
-
-} // namespace
-
 TDateTimePicker::TDateTimePicker(QWidget *parent)
     : QDateEdit(parent)
 {
@@ -35,12 +28,12 @@ QString TDateTimePicker::DisplayFormat()
 
 calc::TDateTime TDateTimePicker::Serial() const
 {
-    return calc::WithTimeOfDay(date().toJulianDay() - JulianDayOfDayZero, timeOfDay);
+    return calc::WithTimeOfDay(date().toJulianDay() - calc::JulianDayOfDayZero, timeOfDay);
 }
 
 void TDateTimePicker::SetSerial(calc::TDateTime value)
 {
-    setDate(QDate::fromJulianDay(calc::WholeDays(value) + JulianDayOfDayZero));
+    setDate(QDate::fromJulianDay(calc::WholeDays(value) + calc::JulianDayOfDayZero));
 }
 
 void TDateTimePicker::SetSerialWithTime(calc::TDateTime value)

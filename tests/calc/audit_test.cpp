@@ -33,14 +33,6 @@ void PrintTo(const Window &window, std::ostream *out)
 class Audit : public testing::TestWithParam<Window>
 { };
 
-std::string Iso(std::int64_t day)
-{
-    auto const date = CivilFromDays(day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
-    return text;
-}
-
 TEST_P(Audit, EveryPairShiftsBackToItsToDate)
 {
     auto const &window = GetParam();
@@ -72,9 +64,10 @@ TEST_P(Audit, EveryPairShiftsBackToItsToDate)
                 ++misses;
             } else if (!inRange || back != to || clamped) {
                 if (++failures == 1)
-                    firstFailure = Iso(from) + " to " + Iso(to) + ": (" + std::to_string(years)
-                        + ", " + std::to_string(months) + ", " + std::to_string(weeks) + ", "
-                        + std::to_string(days) + ") back to " + Iso(back);
+                    firstFailure = IsoDateText(from) + " to " + IsoDateText(to) + ": ("
+                        + std::to_string(years) + ", " + std::to_string(months) + ", "
+                        + std::to_string(weeks) + ", " + std::to_string(days) + ") back to "
+                        + IsoDateText(back);
             }
         }
     }

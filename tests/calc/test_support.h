@@ -19,10 +19,8 @@ inline calc::TDateTime D(int year, int month, int day)
 // "YYYY-MM-DD", with " HH:MM" when the value carries a time of day.
 inline std::string Iso(calc::TDateTime t)
 {
-    auto const date = calc::SplitDate(t);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
-    std::string result = text;
+    std::string result = calc::IsoDateText(calc::WholeDays(t));
+    char text[48];
     auto const minutes = std::lround(calc::TimeOfDay(t) * 24 * 60);
     if (minutes != 0) {
         std::snprintf(text, sizeof text, " %02ld:%02ld", minutes / 60, minutes % 60);
