@@ -1,16 +1,26 @@
 #include "phrases.h"
 
+#include <charconv>
+
 namespace calc {
+
+void AppendCountText(std::string &out, std::int32_t N, std::string_view UnitName)
+{
+    char digits[16];
+    auto const end = std::to_chars(digits, digits + sizeof digits, N).ptr;
+    out.append(digits, end);
+    out += ' ';
+    out += UnitName;
+    if (N != 1)
+        out += 's';
+}
 
 std::string CountText(std::int32_t N, std::string_view UnitName)
 {
+    std::string text;
     if (N == 0)
-        return {};
-    std::string text = std::to_string(N);
-    text += ' ';
-    text += UnitName;
-    if (N != 1)
-        text += 's';
+        return text;
+    AppendCountText(text, N, UnitName);
     text += ", ";
     return text;
 }

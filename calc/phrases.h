@@ -6,6 +6,9 @@
 
 namespace calc {
 
+// Appends "N unit", with an "s" unless N is 1.
+void AppendCountText(std::string &out, std::int32_t N, std::string_view UnitName);
+
 // "" for 0; otherwise "N unit" with an "s" unless N is 1, followed by ", ".
 std::string CountText(std::int32_t N, std::string_view UnitName);
 

@@ -5,11 +5,9 @@
 
 #include "calendar.h"
 #include "date_texts.h"
-#include "difference.h"
-#include "phrases.h"
+#include "presenter.h"
 #include "random.h"
 #include "selftest.h"
-#include "shift.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -100,12 +98,9 @@ nlohmann::json PairJson(const calc::PairCheck &pair)
 // The Calculate command in difference mode.
 int RunDiff(const std::string &fromText, const std::string &toText, Format format)
 {
-    auto const from = Day(fromText);
-    auto const to = Day(toText);
-    auto const count = static_cast<std::int32_t>(calc::WholeDays(to - from));
-    std::int32_t years = 0, months = 0, weeks = 0, days = 0;
-    if (count != 0)
-        calc::CalcDiff(from, to, years, months, weeks, days);
+    auto const texts = calc::Difference(Day(fromText), Day(toText));
+    auto const count = texts.DayCount;
+    auto const years = texts.Years, months = texts.Months, weeks = texts.Weeks, days = texts.Days;
 
     switch (format) {
     case Format::Json:
@@ -117,13 +112,8 @@ int RunDiff(const std::string &fromText, const std::string &toText, Format forma
         WriteLine(stdout, IsoDuration(0, 0, 0, count < 0 ? -count : count));
         break;
     case Format::Text:
-        if (count == 0) {
-            WriteLine(stdout, "Same date");
-            WriteLine(stdout, "Same date");
-        } else {
-            WriteLine(stdout, calc::TrimPhrase(calc::DiffPhrase(years, months, weeks, days)));
-            WriteLine(stdout, calc::TrimPhrase(calc::CountText(count < 0 ? -count : count, "day")));
-        }
+        WriteLine(stdout, texts.Phrase);
+        WriteLine(stdout, texts.DayText);
         break;
     }
     return 0;
@@ -133,9 +123,9 @@ int RunDiff(const std::string &fromText, const std::string &toText, Format forma
 int RunShift(const std::string &dateText, std::int32_t years, std::int32_t months,
     std::int32_t days, bool subtract, Format format)
 {
-    calc::TDateTime result;
+    calc::ShiftedDate shifted;
     try {
-        result = calc::ShiftYMD(Day(dateText), years, months, days, subtract);
+        shifted = calc::Shifted(Day(dateText), years, months, days, subtract);
     } catch (const calc::DateEncodeError &error) {
         WriteLine(stderr, error.what());
         return 1;
@@ -143,14 +133,13 @@ int RunShift(const std::string &dateText, std::int32_t years, std::int32_t month
     switch (format) {
     case Format::Json:
         WriteJson({{"date", dateText}, {"years", years}, {"months", months}, {"days", days},
-            {"subtract", subtract}, {"result", IsoText(result)},
-            {"text", calc::LongDateText(result)}});
+            {"subtract", subtract}, {"result", IsoText(shifted.Result)}, {"text", shifted.Text}});
         break;
     case Format::Iso:
-        WriteLine(stdout, IsoText(result));
+        WriteLine(stdout, IsoText(shifted.Result));
         break;
     case Format::Text:
-        WriteLine(stdout, calc::LongDateText(result));
+        WriteLine(stdout, shifted.Text);
         break;
     }
     return 0;
@@ -167,28 +156,30 @@ int RunSelfTest(std::uint32_t seed, bool clock, std::int32_t limit, Format forma
     }
     auto const startState = calc::RandomState();
 
-    std::int32_t testCount = 0, reportCount = 0;
+    calc::SelfTestTally tally;
+    tally.Begin(limit);
+    std::vector<std::string> lines;
     for (int i = 0; i < calc::SelfTestPairs; ++i) {
-        ++testCount;
         auto const pair = calc::DrawPair();
-        if (!calc::IsReported(pair, limit))
+        if (!tally.Count(pair, lines))
             continue;
-        ++reportCount;
         if (format == Format::Json) {
             auto object = PairJson(pair);
-            object["test"] = testCount;
+            object["test"] = tally.TestCount();
             object["recalc_dmy"] = IsoText(pair.RecalcDMY);
             WriteJson(object);
         } else {
-            WriteLine(stdout, calc::ReportLine(testCount, pair));
+            WriteLine(stdout, lines.back());
         }
     }
     if (format == Format::Json) {
-        WriteJson({{"tests", testCount}, {"reported", reportCount}, {"limit", limit},
-            {"seed", startState}});
+        WriteJson({{"tests", tally.TestCount()}, {"reported", tally.ReportCount()},
+            {"limit", limit}, {"seed", startState}});
     } else {
-        WriteLine(stdout, "");
-        WriteLine(stdout, calc::SummaryLine(testCount, reportCount, limit));
+        lines.clear();
+        tally.End(limit, lines);
+        for (auto const &line : lines)
+            WriteLine(stdout, line);
     }
     return 0;
 }

@@ -1,0 +1,132 @@
+#include "presenter.h"
+
+#include "date_texts.h"
+#include "difference.h"
+#include "phrases.h"
+#include "shift.h"
+
+namespace calc {
+
+namespace {
+
+class EnglishWording final : public Wording
+{ };
+
+void CutSeparator(std::string &phrase, std::string_view separator)
+{
+    if (phrase.size() >= separator.size())
+        phrase.resize(phrase.size() - separator.size());
+}
+
+} // namespace
+
+void Wording::AppendCount(std::string &out, std::int32_t n, Unit unit) const
+{
+    static constexpr std::string_view names[] = {"year", "month", "week", "day"};
+    AppendCountText(out, n, names[static_cast<int>(unit)]);
+}
+
+const Wording &English()
+{
+    static const EnglishWording words;
+    return words;
+}
+
+void AppendPhrase(std::string &out, std::int32_t years, std::int32_t months, std::int32_t weeks,
+    std::int32_t days, const Wording &words)
+{
+    auto const part = [&](std::int32_t n, Unit unit) {
+        if (n == 0)
+            return;
+        words.AppendCount(out, n, unit);
+        out += words.Separator();
+    };
+    part(years, Unit::Year);
+    part(months, Unit::Month);
+    part(weeks, Unit::Week);
+    part(days, Unit::Day);
+}
+
+void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wording &words)
+{
+    // Whole days: a time of day plays no part.
+    auto const first = static_cast<TDateTime>(WholeDays(from));
+    auto const last = static_cast<TDateTime>(WholeDays(to));
+    out.DayCount = static_cast<std::int32_t>(WholeDays(last - first));
+    out.Phrase.clear();
+    out.DayText.clear();
+    if (out.DayCount == 0) {
+        out.Years = out.Months = out.Weeks = out.Days = 0;
+        out.Phrase = words.SameDate();
+        out.DayText = words.SameDate();
+        return;
+    }
+    CalcDiff(first, last, out.Years, out.Months, out.Weeks, out.Days);
+    AppendPhrase(out.Phrase, out.Years, out.Months, out.Weeks, out.Days, words);
+    CutSeparator(out.Phrase, words.Separator());
+    // The direction is not shown.
+    words.AppendCount(out.DayText, out.DayCount < 0 ? -out.DayCount : out.DayCount, Unit::Day);
+}
+
+DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)
+{
+    DifferenceTexts texts;
+    Difference(from, to, texts, words);
+    return texts;
+}
+
+ShiftedDate Shifted(
+    TDateTime date, std::int32_t years, std::int32_t months, std::int32_t days, bool subtract)
+{
+    ShiftedDate shifted;
+    shifted.Result = ShiftYMD(date, years, months, days, subtract);
+    shifted.Text = LongDateText(shifted.Result);
+    return shifted;
+}
+
+PairLabels Labels(const PairCheck &pair, const Wording &words)
+{
+    PairLabels labels;
+    labels.Date1 = LongDateText(pair.Date1);
+    labels.Date2 = LongDateText(pair.Date2);
+    AppendPhrase(labels.Diff, pair.Years, pair.Months, pair.Weeks, pair.Days, words);
+    labels.RecalcYMD = words.YmdRecalcOrder();
+    labels.RecalcYMD += LongDateText(pair.RecalcYMD);
+    labels.RecalcDMY = words.DmyRecalcOrder();
+    labels.RecalcDMY += LongDateText(pair.RecalcDMY);
+    return labels;
+}
+
+void SelfTestTally::Begin(std::int32_t threshold)
+{
+    testCount = 0;
+    reportCount = 0;
+    limit = threshold;
+}
+
+void SelfTestTally::Threshold(std::int32_t now, std::vector<std::string> &lines)
+{
+    if (now == limit)
+        return;
+    lines.emplace_back();
+    lines.push_back(SummaryLine(testCount, reportCount, limit));
+    Begin(now);
+}
+
+bool SelfTestTally::Count(const PairCheck &pair, std::vector<std::string> &lines)
+{
+    ++testCount;
+    if (!IsReported(pair, limit))
+        return false;
+    ++reportCount;
+    lines.push_back(ReportLine(testCount, pair));
+    return true;
+}
+
+void SelfTestTally::End(std::int32_t now, std::vector<std::string> &lines) const
+{
+    lines.emplace_back();
+    lines.push_back(SummaryLine(testCount, reportCount, now));
+}
+
+} // namespace calc

@@ -1,0 +1,95 @@
+#pragma once
+
+// What both programs show: the Calculate command's texts, the self-test's tally, report lines and
+// pair labels. Plain strings: the windows put them into controls, the command line prints them.
+
+#include "calendar.h"
+#include "selftest.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+
+enum class Unit { Year, Month, Week, Day };
+
+// The words around the numbers. The defaults are the designed English texts; the windows pass
+// their translated words. Report and summary lines are a log format and stay English.
+class Wording
+{
+public:
+    virtual ~Wording() = default;
+    // One non-zero count with its unit: "1 year", "2 months", "-1 days".
+    virtual void AppendCount(std::string &out, std::int32_t n, Unit unit) const;
+    // After each count of a phrase; the Calculate command cuts the last one.
+    virtual std::string_view Separator() const { return ", "; }
+    virtual std::string_view SameDate() const { return "Same date"; }
+    virtual std::string_view YmdRecalcOrder() const { return "YMD recalc order: "; }
+    virtual std::string_view DmyRecalcOrder() const { return "DMY recalc order: "; }
+};
+
+const Wording &English();
+
+// The non-zero counts, each followed by the separator; empty when all are 0.
+void AppendPhrase(std::string &out, std::int32_t years, std::int32_t months, std::int32_t weeks,
+    std::int32_t days, const Wording &words = English());
+
+// The Calculate command in difference mode, for the whole days of `from` and `to`.
+struct DifferenceTexts
+{
+    std::int32_t Years = 0, Months = 0, Weeks = 0, Days = 0;
+    std::int32_t DayCount = 0; // signed, to minus from; 0 for the same date
+    std::string Phrase; // "1 year, 9 months, 3 weeks, 3 days", or "Same date"
+    std::string DayText; // "665 days", or "Same date"
+};
+
+// Reuses the storage of `out`, so that a stream of calls allocates nothing once warmed up.
+void Difference(
+    TDateTime from, TDateTime to, DifferenceTexts &out, const Wording &words = English());
+DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words = English());
+
+// The Calculate command in add/subtract mode: ShiftYMD and the long date text of its result.
+// Throws DateEncodeError when a step leaves the calendar.
+struct ShiftedDate
+{
+    TDateTime Result = 0;
+    std::string Text;
+};
+ShiftedDate Shifted(
+    TDateTime date, std::int32_t years, std::int32_t months, std::int32_t days, bool subtract);
+
+// The checking dialog's five labels for the pair under test; the difference keeps its trailing
+// separator.
+struct PairLabels
+{
+    std::string Date1, Date2, Diff, RecalcYMD, RecalcDMY;
+};
+PairLabels Labels(const PairCheck &pair, const Wording &words = English());
+
+// The counts of a self-test run and the lines they give. The threshold may change between pairs
+// (during a pause): the counts so far are then summed up and start again, the pair budget not.
+class SelfTestTally
+{
+public:
+    void Begin(std::int32_t limit);
+    // Before each pair, with the threshold now set; appends the interim summary when it changed.
+    void Threshold(std::int32_t now, std::vector<std::string> &lines);
+    // Counts the pair; when it misses by the threshold or more, appends its report line and
+    // returns true.
+    bool Count(const PairCheck &pair, std::vector<std::string> &lines);
+    // The closing lines: an empty line and the summary with the threshold now set.
+    void End(std::int32_t now, std::vector<std::string> &lines) const;
+
+    std::int32_t TestCount() const { return testCount; }
+    std::int32_t ReportCount() const { return reportCount; }
+    std::int32_t Limit() const { return limit; }
+
+private:
+    std::int32_t testCount = 0;
+    std::int32_t reportCount = 0;
+    std::int32_t limit = 0;
+};
+
+} // namespace calc

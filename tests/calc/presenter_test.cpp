@@ -1,0 +1,135 @@
+#include "presenter.h"
+
+#include "test_support.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace calc;
+using calc_test::D;
+
+class Presenter : public testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+struct DifferenceCase
+{
+    const char *name;
+    TDateTime from, to;
+    const char *phrase, *days;
+    friend void PrintTo(const DifferenceCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class DifferenceTextsTest : public testing::TestWithParam<DifferenceCase>
+{ };
+
+TEST_P(DifferenceTextsTest, BoxesRead)
+{
+    auto const &c = GetParam();
+    auto const texts = Difference(c.from, c.to);
+    EXPECT_EQ(texts.Phrase, c.phrase);
+    EXPECT_EQ(texts.DayText, c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculate, DifferenceTextsTest,
+    testing::Values(
+        DifferenceCase{"Forward", D(2010, 1, 31), D(2010, 3, 5), "1 month, 5 days", "33 days"},
+        DifferenceCase{
+            "ToEarlierShowsNoSign", D(2010, 3, 5), D(2010, 1, 31), "1 month, 5 days", "33 days"},
+        DifferenceCase{"Week", D(2010, 5, 10), D(2010, 5, 17), "1 week", "7 days"},
+        DifferenceCase{"Day", D(2010, 5, 10), D(2010, 5, 11), "1 day", "1 day"},
+        DifferenceCase{"AllUnits", D(2010, 5, 20), D(2012, 3, 15),
+            "1 year, 9 months, 3 weeks, 3 days", "665 days"},
+        DifferenceCase{"SameDate", D(2010, 5, 10), D(2010, 5, 10), "Same date", "Same date"},
+        DifferenceCase{"TimeOfDayIgnored", D(2010, 5, 10) + 0.9, D(2010, 5, 10) + 0.1, "Same date",
+            "Same date"},
+        DifferenceCase{
+            "TimeOfDayNotCounted", D(2010, 5, 10) + 0.9, D(2010, 5, 11) + 0.05, "1 day", "1 day"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Words of another length: the Calculate command cuts exactly one separator.
+class Bracketed final : public Wording
+{
+public:
+    void AppendCount(std::string &out, std::int32_t n, Unit unit) const override
+    {
+        out += "[" + std::to_string(n) + "ymwd"[static_cast<int>(unit)] + "]";
+    }
+    std::string_view Separator() const override { return " / "; }
+    std::string_view SameDate() const override { return "="; }
+};
+
+TEST(PresenterWording, SeparatorCutOnceAndSameDateTranslated)
+{
+    Bracketed const words;
+    auto const texts = Difference(D(2010, 5, 20), D(2012, 3, 15), words);
+    EXPECT_EQ(texts.Phrase, "[1y] / [9m] / [3w] / [3d]");
+    EXPECT_EQ(texts.DayText, "[665d]");
+    EXPECT_EQ(Difference(D(2010, 5, 20), D(2010, 5, 20), words).Phrase, "=");
+}
+
+TEST(PresenterWording, ReusedTextsHoldOnlyTheLastAnswer)
+{
+    DifferenceTexts texts;
+    Difference(D(2010, 5, 20), D(2012, 3, 15), texts);
+    Difference(D(2010, 5, 10), D(2010, 5, 17), texts);
+    EXPECT_EQ(texts.Phrase, "1 week");
+    EXPECT_EQ(texts.DayText, "7 days");
+    EXPECT_EQ(texts.DayCount, 7);
+}
+
+TEST_F(Presenter, ShiftedReadsInTheLongFormat)
+{
+    EXPECT_EQ(Shifted(D(2010, 3, 31), 0, 1, 0, true).Text, "Wednesday, March 3, 2010");
+    EXPECT_EQ(Shifted(D(2010, 3, 31), 0, -1, 0, false).Text, "Sunday, February 28, 2010");
+    EXPECT_THROW(Shifted(D(2010, 3, 31), 20000, 0, 0, false), DateEncodeError);
+}
+
+TEST_F(Presenter, PairLabelsKeepTheTrailingSeparator)
+{
+    auto const labels = Labels(CheckPair(D(2016, 2, 29), D(2018, 3, 29)));
+    EXPECT_EQ(labels.Date1, "Monday, February 29, 2016");
+    EXPECT_EQ(labels.Date2, "Thursday, March 29, 2018");
+    EXPECT_EQ(labels.Diff, "2 years, 1 month, ");
+    EXPECT_EQ(labels.RecalcYMD, "YMD recalc order: Wednesday, March 28, 2018");
+    EXPECT_EQ(labels.RecalcDMY, "DMY recalc order: Thursday, March 29, 2018");
+    EXPECT_EQ(Labels(CheckPair(D(2016, 2, 29), D(2016, 2, 29))).Diff, "");
+}
+
+TEST_F(Presenter, TallyRestartsItsCountsWhenTheThresholdChanges)
+{
+    SelfTestTally tally;
+    tally.Begin(0);
+    std::vector<std::string> lines;
+    auto const missed = CheckPair(D(2016, 2, 29), D(2018, 3, 29)); // one day early
+    auto const exact = CheckPair(D(2018, 3, 29), D(2016, 2, 29));
+    tally.Threshold(0, lines);
+    EXPECT_TRUE(tally.Count(exact, lines));
+    tally.Threshold(0, lines);
+    EXPECT_TRUE(tally.Count(missed, lines));
+    tally.Threshold(1, lines);
+    EXPECT_FALSE(tally.Count(exact, lines));
+    EXPECT_TRUE(tally.Count(missed, lines));
+    tally.End(1, lines);
+    std::vector<std::string> const expected{
+        "#1: 3/29/18 to 2/29/16, Diff(2Y, 0M, 4W, 1D), Recalc YMD Date: 2/29/16  Recalc error: 0",
+        "#2: 2/29/16 to 3/29/18, Diff(2Y, 1M, 0W, 0D), Recalc YMD Date: 3/28/18  Recalc error: -1",
+        "",
+        "2 tests completed, 2 date pairs with recaalc difference >= 0",
+        "#2: 2/29/16 to 3/29/18, Diff(2Y, 1M, 0W, 0D), Recalc YMD Date: 3/28/18  Recalc error: -1",
+        "",
+        "2 tests completed, 1 date pairs with recaalc difference >= 1",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
