@@ -7,8 +7,8 @@
 #include "U_Ovrin2.h"
 #include "calendar.h"
 #include "median_reporter.h"
+#include "presenter.h"
 #include "random.h"
-#include "selftest.h"
 #include "spin_edit.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringList>
+#include <QString>
 
 #include <chrono>
 #include <cstdio>
@@ -120,13 +120,20 @@ const std::vector<calc::PairCheck> &Pairs()
 // in one call.
 void FloorRun(QPlainTextEdit &box)
 {
-    QStringList lines;
+    calc::SelfTestTally tally;
+    tally.Begin(0);
+    std::vector<std::string> lines;
     lines.reserve(calc::SelfTestPairs + 2);
-    std::int32_t count = 0;
     for (auto const &pair : Pairs())
-        lines << QString::fromStdString(calc::ReportLine(++count, pair));
-    lines << QString() << QString::fromStdString(calc::SummaryLine(count, count, 0));
-    box.setPlainText(lines.join(u'\n'));
+        tally.Count(pair, lines);
+    tally.End(0, lines);
+    QString text;
+    for (auto const &line : lines) {
+        text += QString::fromStdString(line);
+        text += u'\n';
+    }
+    text.chop(1);
+    box.setPlainText(text);
 }
 
 // A box like the report box, on a window of its own.
@@ -221,7 +228,6 @@ void Startup(benchmark::State &state)
     for (auto _ : state) {
         auto const start = Clock::now();
         auto form = std::make_unique<TForm1>();
-        auto *dialog = &form->Dialog();
         {
             PaintSpy spy(form.get());
             form->show();

@@ -4,8 +4,16 @@
 #include "ui_U_ErrDlg2.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QString>
+
+namespace {
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
 
 TErrDlg::TErrDlg(QWidget *parent)
     : QDialog(parent,
@@ -15,9 +23,7 @@ TErrDlg::TErrDlg(QWidget *parent)
 {
     ui->setupUi(this);
     ScaleToScreen(this);
-    // Centred on the screen, not on the main window it belongs to.
-    if (QScreen const *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     ui->Difflimit->setFocus();
 
     connect(ui->OKBtn, &QPushButton::clicked, this, &TErrDlg::OKBtnClick);
@@ -49,37 +55,60 @@ int TErrDlg::Difflimit() const
     return ui->Difflimit->Value();
 }
 
-void TErrDlg::ShowPair(const QString &date1, const QString &date2, const QString &diff,
-    const QString &recalcYMD, const QString &recalcDMY)
+calc::SelfTestTally &TErrDlg::BeginRun()
 {
-    ui->d1Lbl->setText(date1);
-    ui->D2Lbl->setText(date2);
-    ui->DDiffLbl->setText(diff);
-    ui->RecalcLblYMD->setText(recalcYMD);
-    ui->RecalcLblDMY->setText(recalcDMY);
-}
-
-void TErrDlg::ClearReport()
-{
+    hide();
+    tally.Begin(Difflimit());
     ui->Memo1->clear();
-}
-
-void TErrDlg::AppendReport(const QStringList &lines)
-{
-    if (!lines.isEmpty())
-        ui->Memo1->appendPlainText(lines.join(u'\n'));
-}
-
-void TErrDlg::ShowCancelBtn()
-{
     ui->CancelBtn->setVisible(true);
+    runDone = false;
+    return tally;
+}
+
+bool TErrDlg::Pause(std::vector<std::string> &lines, const calc::PairLabels &pair)
+{
+    AppendReport(lines);
+    lines.clear();
+    ShowPair(pair);
+    return exec() != Stop;
+}
+
+void TErrDlg::EndRun(std::vector<std::string> lines, const calc::PairLabels &last)
+{
+    ShowPair(last);
+    tally.End(Difflimit(), lines);
+    AppendReport(lines);
+    runDone = true;
+    show();
+}
+
+void TErrDlg::ShowPair(const calc::PairLabels &pair)
+{
+    ui->d1Lbl->setText(Text(pair.Date1));
+    ui->D2Lbl->setText(Text(pair.Date2));
+    ui->DDiffLbl->setText(Text(pair.Diff));
+    ui->RecalcLblYMD->setText(Text(pair.RecalcYMD));
+    ui->RecalcLblDMY->setText(Text(pair.RecalcDMY));
+}
+
+// One call for all the lines: the box lays out and repaints once.
+void TErrDlg::AppendReport(const std::vector<std::string> &lines)
+{
+    if (lines.empty())
+        return;
+    QString text = Text(lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        text += u'\n';
+        text += Text(lines[i]);
+    }
+    ui->Memo1->appendPlainText(text);
 }
 
 void TErrDlg::OKBtnClick()
 {
     if (shownModal)
         done(Continue);
-    else if (RunDone)
+    else if (runDone)
         hide();
 }
 

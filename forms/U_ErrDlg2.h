@@ -1,9 +1,12 @@
 #pragma once
 
+#include "presenter.h"
+
 #include <QDialog>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TErrDlg;
@@ -29,16 +32,22 @@ public:
     bool Repeatable() const;
     int Difflimit() const;
 
-    void ShowPair(const QString &date1, const QString &date2, const QString &diff,
-        const QString &recalcYMD, const QString &recalcDMY);
-    void ClearReport();
-    void AppendReport(const QStringList &lines);
-    void ShowCancelBtn();
+    // Starts a run: hidden, the report cleared, Stop/Close shown, the counts at 0 with the
+    // threshold now set. The run counts its pairs in the tally returned.
+    calc::SelfTestTally &BeginRun();
+    // A pause on a reported pair: hands over the lines gathered since the last (leaving `lines`
+    // empty), shows the pair and waits modally. False when the user stopped the run.
+    bool Pause(std::vector<std::string> &lines, const calc::PairLabels &pair);
+    // Ends a run: the lines left and the closing summary appended, the last pair shown, and the
+    // dialog shown modeless, where Continue now hides it.
+    void EndRun(std::vector<std::string> lines, const calc::PairLabels &last);
+    void AppendReport(const std::vector<std::string> &lines);
+    void ShowPair(const calc::PairLabels &pair);
 
-    // Written by the run.
-    std::int32_t TestCount = 0;
-    std::int32_t ReportCount = 0;
-    bool RunDone = false;
+    // The counts since the run began or the threshold last changed.
+    std::int32_t TestCount() const { return tally.TestCount(); }
+    std::int32_t ReportCount() const { return tally.ReportCount(); }
+    bool RunDone() const { return runDone; }
 
 public slots:
     void reject() override;
@@ -52,4 +61,6 @@ private:
 
     std::unique_ptr<Ui::TErrDlg> ui;
     bool shownModal = false;
+    calc::SelfTestTally tally;
+    bool runDone = false;
 };

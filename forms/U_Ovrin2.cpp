@@ -1,33 +1,27 @@
 #include "U_Ovrin2.h"
 
 #include "U_ErrDlg2.h"
-#include "date_texts.h"
-#include "difference.h"
+#include "error_box.h"
 #include "form_scale.h"
-#include "phrases.h"
+#include "presenter.h"
 #include "random.h"
-#include "selftest.h"
-#include "shift.h"
 #include "ui_U_Ovrin2.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <QScreen>
-#include <QStringList>
 #include <QUrl>
-#include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , ErrDlg(nullptr)
+    , Words(&calc::English())
 {
     ui->setupUi(this);
     ScaleToScreen(this);
-    if (QScreen const *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     ui->StaticText1->setText(QStringLiteral("Ovrin on the web: %1").arg(HomePage()));
     ui->StaticText1->setAccessibleName(ui->StaticText1->text());
 
@@ -122,56 +116,26 @@ void TForm1::CalcBtnClick()
 {
     try {
         if (ui->CalcType->currentIndex() == 0) {
-            // Whole days: a time of day on the pickers plays no part.
-            auto const from = static_cast<calc::TDateTime>(calc::WholeDays(ui->FromDate->Serial()));
-            auto const to = static_cast<calc::TDateTime>(calc::WholeDays(ui->Todate->Serial()));
-            auto const days = static_cast<std::int32_t>(calc::WholeDays(to - from));
-            if (days == 0) {
-                ui->DaysDiffEdt->setText(QStringLiteral("Same date"));
-                ui->YMWDDiffsEdt->setText(QStringLiteral("Same date"));
-                return;
-            }
-            std::int32_t years, months, weeks, rest;
-            calc::CalcDiff(from, to, years, months, weeks, rest);
-            ui->DaysDiffEdt->setText(
-                QString::fromStdString(calc::TrimPhrase(calc::CountText(std::abs(days), "day"))));
-            ui->YMWDDiffsEdt->setText(QString::fromStdString(
-                calc::TrimPhrase(calc::DiffPhrase(years, months, weeks, rest))));
+            auto const texts
+                = calc::Difference(ui->FromDate->Serial(), ui->Todate->Serial(), *Words);
+            ui->DaysDiffEdt->setText(QString::fromStdString(texts.DayText));
+            ui->YMWDDiffsEdt->setText(QString::fromStdString(texts.Phrase));
         } else {
-            calc::TDateTime const result
-                = calc::ShiftYMD(ui->DiffdatePicker->Serial(), ui->YearsEdt->Value(),
-                    ui->MonthsEdt->Value(), ui->DaysEdt->Value(), ui->SubtractBtn->isChecked());
-            ui->DateDiffEdt->setText(QString::fromStdString(calc::LongDateText(result)));
+            auto const shifted = calc::Shifted(ui->DiffdatePicker->Serial(), ui->YearsEdt->Value(),
+                ui->MonthsEdt->Value(), ui->DaysEdt->Value(), ui->SubtractBtn->isChecked());
+            ui->DateDiffEdt->setText(QString::fromStdString(shifted.Text));
         }
     } catch (const calc::DateEncodeError &error) {
-        QMessageBox::critical(
-            this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+        ShowErrorBox(this, error);
     }
 }
-
-namespace {
-
-QString Text(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-void ShowPair(TErrDlg &dialog, const calc::PairCheck &pair)
-{
-    dialog.ShowPair(Text(calc::LongDateText(pair.Date1)), Text(calc::LongDateText(pair.Date2)),
-        Text(calc::DiffPhrase(pair.Years, pair.Months, pair.Weeks, pair.Days)),
-        QStringLiteral("YMD recalc order: ") + Text(calc::LongDateText(pair.RecalcYMD)),
-        QStringLiteral("DMY recalc order: ") + Text(calc::LongDateText(pair.RecalcDMY)));
-}
-
-} // namespace
 
 // Runs on the one UI thread without returning to the event loop between pauses: nothing repaints
 // until a pause or the end, so the report lines and the pair labels are handed over only then.
 void TForm1::TestBtnClick()
 {
     TErrDlg &dialog = *ErrDlg;
-    QStringList pending;
+    std::vector<std::string> pending;
     try {
         if (dialog.Repeatable()) {
             calc::SetRandomState(SavedSeed);
@@ -179,46 +143,18 @@ void TForm1::TestBtnClick()
             calc::ReseedFromClock();
             SavedSeed = calc::RandomState();
         }
-        dialog.hide();
-        dialog.TestCount = 0;
-        dialog.ReportCount = 0;
-        dialog.ClearReport();
-        dialog.ShowCancelBtn();
-        std::int32_t limit = dialog.Difflimit();
-        dialog.RunDone = false;
-
+        calc::SelfTestTally &tally = dialog.BeginRun();
         calc::PairCheck pair;
         for (int left = calc::SelfTestPairs; left > 0; --left) {
-            if (std::int32_t const now = dialog.Difflimit(); now != limit) {
-                pending << QString()
-                        << Text(calc::SummaryLine(dialog.TestCount, dialog.ReportCount, limit));
-                dialog.TestCount = 0;
-                dialog.ReportCount = 0;
-                limit = now;
-            }
-            ++dialog.TestCount;
+            tally.Threshold(dialog.Difflimit(), pending);
             pair = calc::DrawPair();
-            if (!calc::IsReported(pair, limit))
-                continue;
-            ++dialog.ReportCount;
-            pending << Text(calc::ReportLine(dialog.TestCount, pair));
-            if (dialog.PauseOnError()) {
-                dialog.AppendReport(std::exchange(pending, {}));
-                ShowPair(dialog, pair);
-                if (dialog.exec() == TErrDlg::Stop)
-                    break;
-            }
+            if (tally.Count(pair, pending) && dialog.PauseOnError()
+                && !dialog.Pause(pending, calc::Labels(pair, *Words)))
+                break;
         }
-        ShowPair(dialog, pair);
-        pending << QString()
-                << Text(
-                       calc::SummaryLine(dialog.TestCount, dialog.ReportCount, dialog.Difflimit()));
-        dialog.AppendReport(std::exchange(pending, {}));
-        dialog.RunDone = true;
-        dialog.show();
+        dialog.EndRun(std::move(pending), calc::Labels(pair, *Words));
     } catch (const calc::DateEncodeError &error) {
         dialog.AppendReport(pending);
-        QMessageBox::critical(
-            this, QApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+        ShowErrorBox(this, error);
     }
 }

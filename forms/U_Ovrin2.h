@@ -7,6 +7,9 @@
 namespace Ui {
 class TForm1;
 }
+namespace calc {
+class Wording;
+}
 class TErrDlg;
 
 // The main window: the two calculations, the self-test button and the link.
@@ -44,4 +47,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TErrDlg *ErrDlg;
+    // The words around the numbers in the result boxes and the dialog's labels; a translated set
+    // takes the place of the English one.
+    const calc::Wording *Words;
 };

@@ -108,3 +108,9 @@ void ScaleToScreen(QWidget *form)
     ScaleChildren(form, factor);
     form->setFixedSize(Scaled(form->width(), factor), Scaled(form->height(), factor));
 }
+
+void CentreOnScreen(QWidget *window)
+{
+    if (QScreen const *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}

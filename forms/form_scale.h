@@ -10,3 +10,6 @@ void ScaleToScreen(QWidget *form);
 
 // The factor ScaleToScreen uses for this widget's screen.
 double ScreenScale(const QWidget *widget);
+
+// Centres the window on its screen's available area (not on a parent window).
+void CentreOnScreen(QWidget *window);

@@ -312,7 +312,7 @@ private slots:
         Press(Qt::Key_Space);
         keys.stop();
         QCOMPARE(pauses, 2);
-        QVERIFY(dialog->RunDone);
+        QVERIFY(dialog->RunDone());
         QVERIFY(dialog->isVisible());
         QStringList const report
             = Find<QPlainTextEdit>(dialog, "Memo1")->toPlainText().split(u'\n');

@@ -60,11 +60,12 @@ private slots:
 
     void modelessContinueHidesOnlyAfterTheRun()
     {
-        dialog->RunDone = false;
+        dialog->BeginRun();
         dialog->show();
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
-        dialog->RunDone = true;
+        dialog->EndRun({}, {});
+        QVERIFY(dialog->RunDone());
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
     }
@@ -120,9 +121,9 @@ private slots:
     {
         auto *report = Find<QPlainTextEdit>(dialog.get(), "Memo1");
         QCOMPARE(report->toPlainText(), "Memo1");
-        dialog->ClearReport();
-        dialog->AppendReport({QStringLiteral("#1: a"), QString(), QStringLiteral("summary")});
-        dialog->AppendReport({QStringLiteral("#2: b")});
+        dialog->BeginRun();
+        dialog->AppendReport({"#1: a", "", "summary"});
+        dialog->AppendReport({"#2: b"});
         QCOMPARE(report->toPlainText(), "#1: a\n\nsummary\n#2: b");
     }
 };

@@ -164,11 +164,10 @@ private slots:
         // Composite controls lay out their parts when shown.
         dialog->show();
         // The longest texts a run writes into the pair labels under en_US.
-        dialog->ShowPair(QStringLiteral("Wednesday, September 30, 2020"),
-            QStringLiteral("Wednesday, September 30, 2020"),
-            QStringLiteral("49 years, 12 months, 4 weeks, 6 days, "),
-            QStringLiteral("YMD recalc order: Wednesday, September 30, 2020"),
-            QStringLiteral("DMY recalc order: Wednesday, September 30, 2020"));
+        dialog->ShowPair({"Wednesday, September 30, 2020", "Wednesday, September 30, 2020",
+            "49 years, 12 months, 4 weeks, 6 days, ",
+            "YMD recalc order: Wednesday, September 30, 2020",
+            "DMY recalc order: Wednesday, September 30, 2020"});
     }
     void cleanup() { form.reset(); }
 

@@ -326,8 +326,8 @@ private slots:
     void closingTheMainWindowEndsTheProgram()
     {
         auto *dialog = &form->Dialog();
-        dialog->RunDone = true;
-        dialog->show();
+        dialog->BeginRun();
+        dialog->EndRun({}, {});
         QTimer::singleShot(0, form.get(), &QWidget::close);
         QTimer::singleShot(5000, [] { QApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);

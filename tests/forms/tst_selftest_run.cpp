@@ -124,7 +124,7 @@ private:
     {
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->IsShownModal());
-        QVERIFY(dialog->RunDone);
+        QVERIFY(dialog->RunDone());
     }
     QString Label(const char *name) const { return InDialog<QLabel>(name)->text(); }
 
@@ -164,7 +164,7 @@ private slots:
                 QCOMPARE(Label("RecalcLblYMD"), "YMD recalc order: April 7, 1974");
                 QCOMPARE(Label("RecalcLblDMY"), "DMY recalc order: April 7, 1974");
                 QCOMPARE(QApplication::activeModalWidget(), dialog);
-                QVERIFY(!dialog->RunDone);
+                QVERIFY(!dialog->RunDone());
             }
             if (pause == 500)
                 QCOMPARE(Report(), fixture.mid(0, 500));
@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(Report(), fixture);
         QCOMPARE(
             Report().last(), "1000 tests completed, 1000 date pairs with recaalc difference >= 0");
-        QCOMPARE(dialog->TestCount, 1000);
-        QCOMPARE(dialog->ReportCount, 1000);
+        QCOMPARE(dialog->TestCount(), 1000);
+        QCOMPARE(dialog->ReportCount(), 1000);
         VerifyShownModeless();
         // The labels show the last pair.
         QCOMPARE(Label("d1Lbl"), "July 20, 2031");
@@ -274,7 +274,7 @@ private slots:
                         "999 tests completed, %1 date pairs with recaalc difference >= 1")
                         .arg(misses.size());
         QCOMPARE(Report(), expected);
-        QCOMPARE(dialog->TestCount, 999);
+        QCOMPARE(dialog->TestCount(), 999);
     }
 
     void stoppingEndsTheRunAtOnce_data()
