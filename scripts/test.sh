@@ -15,10 +15,9 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 echo "== fuzz: 60 s from the seed corpus"
 fuzz/run.sh 60
 
+# Each workflow configures, builds and tests one preset; ctest reads the job count from here.
+export CTEST_PARALLEL_LEVEL="$(nproc)"
 for preset in ci asan; do
-    echo "== build: $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    echo "== test: $preset"
-    ctest --preset "$preset" -j "$(nproc)"
+    echo "== build and test: $preset"
+    cmake --workflow --preset "$preset"
 done
