@@ -1,14 +1,18 @@
 #pragma once
 
+#include "U_ErrDlg2.h"
+#include "U_Ovrin2.h"
 #include "calendar.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace form_test {
 
@@ -33,6 +37,37 @@ inline void Activate(QWidget *window)
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
+
+// The day the window tests run on: today's dates and the self-test's pairs follow from it.
+inline void FixToday()
+{
+    calc::SetFixedToday(Day(2020, 6, 15));
+}
+
+// Both windows as the program makes them: the main window shown and active, its dialog hidden.
+// Test classes inherit it beside QObject and call Open in init and Close in cleanup.
+class Windows
+{
+protected:
+    std::unique_ptr<TForm1> form;
+    TErrDlg *dialog = nullptr;
+
+    void Open()
+    {
+        form = std::make_unique<TForm1>();
+        dialog = &form->Dialog();
+        Activate(form.get());
+    }
+    void Close()
+    {
+        dialog = nullptr;
+        form.reset();
+    }
+    template <class T> T *Get(const char *name) const { return Find<T>(form.get(), name); }
+    template <class T> T *InDialog(const char *name) const { return Find<T>(dialog, name); }
+    QString Text(const char *box) const { return Get<QLineEdit>(box)->text(); }
+    void Calculate() const { QTest::mouseClick(Get<QPushButton>("CalcBtn"), Qt::LeftButton); }
+};
 
 // Replaces a box's text as typed keys would, through its key filter.
 inline void Type(QWidget *box, const QString &text)

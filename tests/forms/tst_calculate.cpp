@@ -6,53 +6,41 @@
 
 #include <QComboBox>
 #include <QLocale>
-#include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
-using form_test::Find;
-
-class CalculateTest : public QObject
+class CalculateTest : public QObject, private form_test::Windows
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
+    // The windows are made in the locale given, as the program makes them in the user's.
     void MakeForm(const QLocale &locale)
     {
         QLocale::setDefault(locale);
-        form = std::make_unique<TForm1>();
-        form->show();
-    }
-    QString Text(const char *box) const { return Find<QLineEdit>(form.get(), box)->text(); }
-    void Calculate()
-    {
-        QTest::mouseClick(Find<QPushButton>(form.get(), "CalcBtn"), Qt::LeftButton);
+        Open();
     }
     void SetCounts(const QString &years, const QString &months, const QString &days)
     {
-        form_test::Type(Find<TSpinEdit>(form.get(), "YearsEdt"), years);
-        form_test::Type(Find<TSpinEdit>(form.get(), "MonthsEdt"), months);
-        form_test::Type(Find<TSpinEdit>(form.get(), "DaysEdt"), days);
+        form_test::Type(Get<TSpinEdit>("YearsEdt"), years);
+        form_test::Type(Get<TSpinEdit>("MonthsEdt"), months);
+        form_test::Type(Get<TSpinEdit>("DaysEdt"), days);
     }
     void AddSubtractMode(QDate date, bool subtract)
     {
-        Find<QComboBox>(form.get(), "CalcType")->setCurrentIndex(1);
-        Find<TDateTimePicker>(form.get(), "DiffdatePicker")->setDate(date);
-        QTest::mouseClick(
-            Find<QRadioButton>(form.get(), subtract ? "SubtractBtn" : "Addbtn"), Qt::LeftButton);
+        Get<QComboBox>("CalcType")->setCurrentIndex(1);
+        Get<TDateTimePicker>("DiffdatePicker")->setDate(date);
+        QTest::mouseClick(Get<QRadioButton>(subtract ? "SubtractBtn" : "Addbtn"), Qt::LeftButton);
     }
 
 private slots:
     void initTestCase()
     {
         QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
-        calc::SetFixedToday(form_test::Day(2020, 6, 15));
+        form_test::FixToday();
     }
     void cleanup()
     {
-        form.reset();
+        Close();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -85,8 +73,8 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         MakeForm(QLocale(QLocale::English, QLocale::UnitedStates));
-        Find<TDateTimePicker>(form.get(), "FromDate")->setDate(from);
-        Find<TDateTimePicker>(form.get(), "Todate")->setDate(to);
+        Get<TDateTimePicker>("FromDate")->setDate(from);
+        Get<TDateTimePicker>("Todate")->setDate(to);
         Calculate();
         QTEST(Text("YMWDDiffsEdt"), "ymwd");
         QTEST(Text("DaysDiffEdt"), "days");
@@ -95,14 +83,11 @@ private slots:
     void timeOfDayIsIgnored()
     {
         MakeForm(QLocale::c());
-        Find<TDateTimePicker>(form.get(), "FromDate")
-            ->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.9);
-        Find<TDateTimePicker>(form.get(), "Todate")
-            ->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
+        Get<TDateTimePicker>("FromDate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.9);
+        Get<TDateTimePicker>("Todate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
         Calculate();
         QCOMPARE(Text("DaysDiffEdt"), "Same date");
-        Find<TDateTimePicker>(form.get(), "Todate")
-            ->SetSerialWithTime(form_test::Day(2010, 5, 11) + 0.05);
+        Get<TDateTimePicker>("Todate")->SetSerialWithTime(form_test::Day(2010, 5, 11) + 0.05);
         Calculate();
         QCOMPARE(Text("DaysDiffEdt"), "1 day");
     }
@@ -175,7 +160,7 @@ private slots:
     {
         MakeForm(QLocale::c());
         AddSubtractMode(QDate(2010, 3, 31), false);
-        Find<TDateTimePicker>(form.get(), "DiffdatePicker")
+        Get<TDateTimePicker>("DiffdatePicker")
             ->SetSerialWithTime(form_test::Day(2010, 3, 31) + 0.99);
         SetCounts("0", "0", "1");
         Calculate();
@@ -206,7 +191,7 @@ private slots:
         QCOMPARE(Text("DateDiffEdt"), "April 1, 2010");
         SetCounts(years, "0", days);
         // Typing cleared the result; the error must not write one.
-        Find<QLineEdit>(form.get(), "DateDiffEdt")->setText(QStringLiteral("kept"));
+        Get<QLineEdit>("DateDiffEdt")->setText(QStringLiteral("kept"));
         auto const seen = form_test::CloseMessageBoxOf([this] { Calculate(); });
         QVERIFY(seen.critical);
         QCOMPARE(seen.title, "Ovrin");

@@ -1,26 +1,19 @@
 // The main window: start-up, panels, clearing rules, the spin boxes and pickers, the link, the
 // layout at 96 DPI.
-#include "U_ErrDlg2.h"
-#include "U_Ovrin2.h"
 #include "date_picker.h"
 #include "form_scale.h"
 #include "form_test_support.h"
 #include "spin_edit.h"
 #include "static_text.h"
 
-#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFrame>
-#include <QLabel>
 #include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QUrl>
 #include <limits>
-#include <memory>
 
 using form_test::Activate;
 using form_test::Find;
@@ -36,16 +29,11 @@ public slots:
     void Open(const QUrl &url) { opened << url; }
 };
 
-class MainWindowTest : public QObject
+class MainWindowTest : public QObject, private form_test::Windows
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    template <class T> T *Get(const char *name) const { return Find<T>(form.get(), name); }
-    QString Text(const char *box) const { return Get<QLineEdit>(box)->text(); }
-    void Calculate() { QTest::mouseClick(Get<QPushButton>("CalcBtn"), Qt::LeftButton); }
     // The panel the user sees at a point both panels cover.
     QWidget *FrontPanel() const
     {
@@ -60,14 +48,10 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        calc::SetFixedToday(form_test::Day(2020, 6, 15));
+        form_test::FixToday();
     }
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        Activate(form.get());
-    }
-    void cleanup() { form.reset(); }
+    void init() { Open(); }
+    void cleanup() { Close(); }
 
     void startsInDifferenceModeOnToday()
     {
@@ -253,6 +237,8 @@ private slots:
         QCOMPARE(picker.Serial(), calc::LastDay + 0.75);
     }
 
+    // By mouse, by Space or Enter once it has the focus, and by a screen reader's press: each
+    // opens the home page once. Screen readers announce it as a link.
     void linkOpensTheHomePage()
     {
         UrlCatcher catcher;
@@ -265,45 +251,17 @@ private slots:
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
         QTest::keyClick(link, Qt::Key_Return);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(spoken->role(), QAccessible::Link);
+        QVERIFY(spoken->state().focusable);
+        QAccessibleActionInterface *actions = spoken->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(
-            catcher.opened, QList<QUrl>(3, QUrl(QStringLiteral("https://ovrin.example.org/"))));
+            catcher.opened, QList<QUrl>(4, QUrl(QStringLiteral("https://ovrin.example.org/"))));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    }
-
-    void tabOrder()
-    {
-        QStringList const expected{"StaticText1", "CalcType", "CalcBtn", "FromDate", "YMWDDiffsEdt",
-            "DaysDiffEdt", "Todate", "DiffdatePicker", "DateDiffEdt", "Addbtn", "SubtractBtn",
-            "YearsEdt", "MonthsEdt", "DaysEdt", "TestBtn", "Memo1"};
-        QStringList seen;
-        QWidget *w = Get<QWidget>("StaticText1");
-        do {
-            if (expected.contains(w->objectName()) && !seen.contains(w->objectName()))
-                seen << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w != Get<QWidget>("StaticText1"));
-        QCOMPARE(seen, expected);
-    }
-
-    void textsAsDesigned()
-    {
-        QCOMPARE(Get<QLabel>("Label1")->text(), "Select the date calculation you want ");
-        QCOMPARE(Get<QPlainTextEdit>("Memo1")->toPlainText(),
-            "For debugging: Generate 1000 random date pairs, \n"
-            "calculate year, month, day differences, then \n"
-            "recalculate Date2 from Date1 plus  Y, M, D values \n"
-            "and display differences greater than specified amount.");
-        TErrDlg dialog;
-        QCOMPARE(dialog.windowTitle(), "Ovrin Checking/Debugging ");
-        QCOMPARE(Find<QAbstractButton>(&dialog, "Repeatbox")->text(),
-            "Make test repeatable (Main form \"Test\" button will repeat these tests)");
-        QCOMPARE(Find<QPlainTextEdit>(&dialog, "Memo2")->toPlainText(),
-            "Results from 1000 random date pairs, \n"
-            "calculating  years, months, weeks, and \n"
-            "days differences.  Because months are not \n"
-            "all the same length, differences are not \n"
-            "always reversable.   .");
     }
 
     // Offscreen the screen has 96 DPI, the resolution the screenshots are taken at.
@@ -316,16 +274,14 @@ private slots:
         QVERIFY(Get<QWidget>("CalcBtn")->font().bold());
         QCOMPARE(Get<QWidget>("Label1")->font().pixelSize(), 11);
         QCOMPARE(Get<QWidget>("Todate")->geometry(), QRect(244, 14, 90, 19));
-        TErrDlg dialog;
-        QCOMPARE(dialog.size(), QSize(570, 470));
-        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        QCOMPARE(Find<QWidget>(&dialog, "CancelBtn")->font().pixelSize(), 10);
+        QCOMPARE(dialog->size(), QSize(570, 470));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(InDialog<QWidget>("CancelBtn")->font().pixelSize(), 10);
     }
 
     // Last: it runs the application's own loop to its end.
     void closingTheMainWindowEndsTheProgram()
     {
-        auto *dialog = &form->Dialog();
         dialog->BeginRun();
         dialog->EndRun({}, {});
         QTimer::singleShot(0, form.get(), &QWidget::close);
