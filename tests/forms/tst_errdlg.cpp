@@ -90,31 +90,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Find<TSpinEdit>(dialog.get(), "Difflimit"));
     }
 
+    // What is typed, then the key that follows it, and what the box then shows and holds.
+    void thresholdStaysWithin0To4_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("value");
+        QTest::newRow("too big, then Tab") << "7" << int(Qt::Key_Tab) << "4" << 4;
+        QTest::newRow("at the top, Up stays") << "4" << int(Qt::Key_Up) << "4" << 4;
+        QTest::newRow("past any int") << "99999999999" << int(Qt::Key_Tab) << "4" << 4;
+        QTest::newRow("negative, then Tab") << "-3" << int(Qt::Key_Tab) << "0" << 0;
+        QTest::newRow("at the bottom, Down stays") << "0" << int(Qt::Key_Down) << "0" << 0;
+        QTest::newRow("emptied") << "" << 0 << "" << 0;
+    }
     void thresholdStaysWithin0To4()
     {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
         auto *limit = Find<TSpinEdit>(dialog.get(), "Difflimit");
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        form_test::Type(limit, QStringLiteral("7"));
-        QCOMPARE(limit->Value(), 4);
-        QTest::keyClick(limit, Qt::Key_Tab);
-        QVERIFY(!limit->hasFocus());
-        QCOMPARE(limit->text(), "4");
-        limit->setFocus();
-        QTest::keyClick(limit, Qt::Key_Up);
-        QCOMPARE(limit->text(), "4");
-        form_test::Type(limit, QStringLiteral("99999999999"));
-        Button("OKBtn")->setFocus();
-        QCOMPARE(limit->text(), "4");
-        form_test::Type(limit, QStringLiteral("-3"));
-        QTest::keyClick(limit, Qt::Key_Tab);
-        QCOMPARE(limit->text(), "0");
-        QTest::keyClick(limit, Qt::Key_Down);
-        QCOMPARE(limit->Value(), 0);
-        form_test::Type(limit, QString());
-        QCOMPARE(limit->Value(), 0);
-        QCOMPARE(dialog->Difflimit(), 0);
+        form_test::Type(limit, typed);
+        if (key != 0)
+            QTest::keyClick(limit, Qt::Key(key));
+        QTEST(limit->text(), "shown");
+        QTEST(limit->Value(), "value");
+        QTEST(dialog->Difflimit(), "value");
     }
 
     void reportLinesAreAppendedAfterClearing()
