@@ -1,8 +1,10 @@
 #include "U_Ovrin2.h"
 #include "date_texts.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +14,8 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ovrin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.ovrin")));
+    // The words follow the user's languages, the dates the time locale.
+    InstallTranslations(QLocale::system());
     calc::UseProcessLocale();
 
     TForm1 Form1;

@@ -22,7 +22,8 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     ScaleToScreen(this);
     CentreOnScreen(this);
-    ui->StaticText1->setText(QStringLiteral("Ovrin on the web: %1").arg(HomePage()));
+    //: The link at the bottom of the main window; %1 is the web address.
+    ui->StaticText1->setText(tr("Ovrin on the web: %1").arg(HomePage()));
     ui->StaticText1->setAccessibleName(ui->StaticText1->text());
 
     connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);

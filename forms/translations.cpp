@@ -1,0 +1,44 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+QTranslator *Install(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+} // namespace
+
+QString InstallTranslations(const QLocale &locale)
+{
+    // English has a file of its own, with the plural forms only, so that "en" ahead of another
+    // language in LANGUAGE wins.
+    // Embedded by the build from translations/ovrin_<language>.ts.
+    QTranslator const *own = Install(locale, QStringLiteral("ovrin"), QStringLiteral(":/i18n"));
+    QString const language = own ? own->language() : QStringLiteral("en");
+    // Qt's texts follow the language of the windows, not the first one Qt has a file for.
+    if (!language.startsWith(u"en"))
+        Install(QLocale(language), QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return language;
+}
+
+QString ErrorText(const std::exception &error)
+{
+    // The messages a window can meet, for lupdate; they are looked up by what() says, so a
+    // message without a translation shows as thrown.
+    [[maybe_unused]] static constexpr const char *Messages[]
+        = {QT_TRANSLATE_NOOP("DateEncodeError", "Invalid argument to date encode")};
+    return QCoreApplication::translate("DateEncodeError", error.what());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+class QLocale;
+
+// Installs the program's translation for the first of `locale`'s languages that has one (Qt's own
+// order: LANGUAGE, then LC_ALL, LC_MESSAGES, LANG for the system locale), and Qt's translation for
+// the same language, so that message box buttons and the calendar read alike. Returns the
+// language chosen ("de", "pt_BR"), or "en" when none matched: the windows then stay in the
+// designed English. Call once, before the windows are made.
+QString InstallTranslations(const QLocale &locale);
+
+// The message of an error a window shows, in the language of the installed translations.
+QString ErrorText(const std::exception &error);
