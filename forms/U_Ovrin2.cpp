@@ -5,6 +5,7 @@
 #include "form_scale.h"
 #include "presenter.h"
 #include "random.h"
+#include "translated_wording.h"
 #include "ui_U_Ovrin2.h"
 
 #include <QDesktopServices>
@@ -17,7 +18,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , ErrDlg(nullptr)
-    , Words(&calc::English())
+    , Words(std::make_unique<TranslatedWording>())
 {
     ui->setupUi(this);
     ScaleToScreen(this);

@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TErrDlg *ErrDlg;
-    // The words around the numbers in the result boxes and the dialog's labels; a translated set
-    // takes the place of the English one.
-    const calc::Wording *Words;
+    // The words around the numbers in the result boxes and the dialog's labels, in the language
+    // of the translations installed when the window was made.
+    std::unique_ptr<const calc::Wording> Words;
 };

@@ -1,5 +1,7 @@
 #include "error_box.h"
 
+#include "translations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -11,5 +13,5 @@ void ShowErrorBox(QWidget *parent, const QString &message)
 
 void ShowErrorBox(QWidget *parent, const std::exception &error)
 {
-    ShowErrorBox(parent, QString::fromUtf8(error.what()));
+    ShowErrorBox(parent, ErrorText(error));
 }

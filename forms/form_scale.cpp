@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -67,6 +68,18 @@ void FitIndicator(QWidget *widget)
         widget->setGeometry(widget->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
 }
 
+// A plain one-line label grows to the right to hold its text, as a translation may need; it never
+// shrinks below its designed size.
+void GrowToText(QWidget *widget)
+{
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || label->metaObject() != &QLabel::staticMetaObject || label->wordWrap())
+        return;
+    int const need = label->sizeHint().width();
+    if (need > label->width())
+        label->resize(need, label->height());
+}
+
 // Only the form's own controls are moved: the inner parts of composite controls (a spin box's
 // editor, a text box's scroll bars) are laid out by their owners.
 bool IsContainer(const QWidget *widget)
@@ -84,6 +97,7 @@ void ScaleChildren(QWidget *parent, double factor)
         child->setGeometry(Scaled(child->geometry(), factor));
         ScaleFont(child, factor);
         FitIndicator(child);
+        GrowToText(child);
         if (IsContainer(child))
             ScaleChildren(child, factor);
     }

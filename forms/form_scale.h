@@ -5,7 +5,7 @@ class QWidget;
 // The forms are laid out in pixels at 120 pixels per inch. Scales the form's size, every child's
 // geometry and every font height given as the dynamic property "fontHeight" (pixels at 120 DPI)
 // by the screen's logical DPI / 120, and fixes the form's size. Check boxes and radio buttons are
-// kept tall enough for the style's indicator.
+// kept tall enough for the style's indicator, and one-line labels wide enough for their text.
 void ScaleToScreen(QWidget *form);
 
 // The factor ScaleToScreen uses for this widget's screen.

@@ -33,7 +33,7 @@ void TranslatedWording::AppendCount(std::string &out, std::int32_t n, calc::Unit
     char const *source = Counts[static_cast<int>(unit)];
     QString const text = QCoreApplication::translate("TranslatedWording", source, nullptr, n);
     // Untranslated, Qt gives the source text with the number put in.
-    if (text == QString::fromLatin1(source).replace(u"%n", QString::number(n)))
+    if (text == QString::fromLatin1(source).replace(QStringLiteral("%n"), QString::number(n)))
         calc::Wording::AppendCount(out, n, unit);
     else
         out += text.toStdString();

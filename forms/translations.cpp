@@ -3,9 +3,14 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
+
+// The translators of the last call, owned by the application; a new call puts its own in their
+// place.
+QPointer<QTranslator> own, qt;
 
 QTranslator *Install(const QLocale &locale, const QString &name, const QString &folder)
 {
@@ -22,14 +27,16 @@ QTranslator *Install(const QLocale &locale, const QString &name, const QString &
 
 QString InstallTranslations(const QLocale &locale)
 {
-    // English has a file of its own, with the plural forms only, so that "en" ahead of another
-    // language in LANGUAGE wins.
-    // Embedded by the build from translations/ovrin_<language>.ts.
-    QTranslator const *own = Install(locale, QStringLiteral("ovrin"), QStringLiteral(":/i18n"));
+    // Removed from the application when destroyed.
+    delete own;
+    delete qt;
+    // Embedded by the build from translations/ovrin_<language>.ts. English has a file of its
+    // own, with the plural forms only, so that "en" ahead of another language in LANGUAGE wins.
+    own = Install(locale, QStringLiteral("ovrin"), QStringLiteral(":/i18n"));
     QString const language = own ? own->language() : QStringLiteral("en");
     // Qt's texts follow the language of the windows, not the first one Qt has a file for.
     if (!language.startsWith(u"en"))
-        Install(QLocale(language), QStringLiteral("qtbase"),
+        qt = Install(QLocale(language), QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
 }

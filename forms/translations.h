@@ -9,7 +9,7 @@ class QLocale;
 // order: LANGUAGE, then LC_ALL, LC_MESSAGES, LANG for the system locale), and Qt's translation for
 // the same language, so that message box buttons and the calendar read alike. Returns the
 // language chosen ("de", "pt_BR"), or "en" when none matched: the windows then stay in the
-// designed English. Call once, before the windows are made.
+// designed English. Call before the windows are made; a later call replaces the translations.
 QString InstallTranslations(const QLocale &locale);
 
 // The message of an error a window shows, in the language of the installed translations.

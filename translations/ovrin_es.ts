@@ -5,34 +5,34 @@
     <name>DateEncodeError</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento no válido para codificar la fecha</translation>
     </message>
 </context>
 <context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin – Comprobación/Depuración</translation>
     </message>
     <message>
         <source>Date1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha1:</translation>
     </message>
     <message>
         <source>Date2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha2</translation>
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia:</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha recalculada: (orden AMD)</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha recalculada: (orden DMA)</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -40,134 +40,141 @@ calculating  years, months, weeks, and
 days differences.  Because months are not 
 all the same length, differences are not 
 always reversable.   .</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de 1000 pares de fechas al
+azar: diferencias en años, meses,
+semanas y días. Como los meses no
+tienen la misma duración, no siempre
+se pueden invertir las diferencias.</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la prueba</translation>
     </message>
     <message>
         <source>Memo1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo1</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en error</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba repetible (la próxima prueba usa los mismos pares)</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar diferencias de</translation>
     </message>
     <message>
         <source>Report recalc differences of n or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar diferencias de n días o más</translation>
     </message>
     <message>
         <source>or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>días o más</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Stop/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener/Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Ovrin Date Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin – Calculadora de fechas</translation>
     </message>
     <message>
         <source>Select the date calculation you want </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el cálculo que desea</translation>
     </message>
     <message>
         <source>Calculate the difference between two dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la diferencia entre dos fechas</translation>
     </message>
     <message>
         <source>Add or subtract days to a specific date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar o restar días a una fecha</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia (años, meses, semanas, días)</translation>
     </message>
     <message>
         <source>Difference (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia (días)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la prueba</translation>
     </message>
     <message>
         <source>For debugging: Generate 1000 random date pairs, 
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración: 1000 pares de fechas al azar,
+calcula la diferencia en años, meses, días,
+recalcula Fecha2 desde Fecha1 más A, M, D
+y muestra las diferencias sobre el límite.</translation>
     </message>
     <message>
         <source>Test random date pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar fechas al azar</translation>
     </message>
     <message>
         <source>Ovrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin en la web: %1</translation>
     </message>
 </context>
 <context>
@@ -175,54 +182,54 @@ and display differences greater than specified amount.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <extracomment>A count of years in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <extracomment>A count of months in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
         <extracomment>A count of weeks in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <extracomment>A count of days in a difference, and the whole difference in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Misma fecha</translation>
     </message>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orden AMD: </translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orden DMA: </translation>
     </message>
 </context>
 </TS>

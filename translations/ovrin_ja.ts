@@ -5,34 +5,34 @@
     <name>DateEncodeError</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の変換に無効な引数が指定されました</translation>
     </message>
 </context>
 <context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin チェック/デバッグ</translation>
     </message>
     <message>
         <source>Date1:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付1:</translation>
     </message>
     <message>
         <source>Date2</source>
-        <translation type="unfinished"></translation>
+        <translation>日付2</translation>
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation type="unfinished"></translation>
+        <translation>差:</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation type="unfinished"></translation>
+        <translation>再計算日付 (年月日の順)</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation type="unfinished"></translation>
+        <translation>再計算日付 (日月年の順)</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -40,134 +40,141 @@ calculating  years, months, weeks, and
 days differences.  Because months are not 
 all the same length, differences are not 
 always reversable.   .</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 組のランダムな日付の
+年・月・週・日の差を計算した
+結果です。月によって長さが
+異なるため、差から元の日付に
+戻らないことがあります。</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>テストについて</translation>
     </message>
     <message>
         <source>Memo1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo1</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーで停止</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>テストを再現可能にする (次回も同じ日付の組でテスト)</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
-        <translation type="unfinished"></translation>
+        <translation>再計算の差が</translation>
     </message>
     <message>
         <source>Report recalc differences of n or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>再計算の差が n 日以上なら報告</translation>
     </message>
     <message>
         <source>or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>日以上を報告</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Stop/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>停止/閉じる</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Ovrin Date Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin 日付計算</translation>
     </message>
     <message>
         <source>Select the date calculation you want </source>
-        <translation type="unfinished"></translation>
+        <translation>計算の種類を選択してください</translation>
     </message>
     <message>
         <source>Calculate the difference between two dates</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つの日付の差を計算</translation>
     </message>
     <message>
         <source>Add or subtract days to a specific date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付に日数を加算または減算</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>加算</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>減算</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>年数</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>月数</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>日数</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>～</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
-        <translation type="unfinished"></translation>
+        <translation>差（年・月・週・日）</translation>
     </message>
     <message>
         <source>Difference (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>差（日数）</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>計算</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>テストについて</translation>
     </message>
     <message>
         <source>For debugging: Generate 1000 random date pairs, 
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ用: 1000 組の日付をランダムに生成し、
+年・月・日の差を計算してから、日付1 に
+その年・月・日を足して日付2 を再計算し、
+指定した値を超える差を表示します。</translation>
     </message>
     <message>
         <source>Test random date pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダムな日付でテスト</translation>
     </message>
     <message>
         <source>Ovrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin のウェブサイト: %1</translation>
     </message>
 </context>
 <context>
@@ -175,50 +182,50 @@ and display differences greater than specified amount.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <extracomment>A count of years in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <extracomment>A count of months in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nか月</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
         <extracomment>A count of weeks in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n週間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <extracomment>A count of days in a difference, and the whole difference in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同じ日付</translation>
     </message>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>年月日の順: </translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日月年の順: </translation>
     </message>
 </context>
 </TS>

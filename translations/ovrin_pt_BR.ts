@@ -5,34 +5,34 @@
     <name>DateEncodeError</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido para codificação de data</translation>
     </message>
 </context>
 <context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin – Verificação/Depuração</translation>
     </message>
     <message>
         <source>Date1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data1:</translation>
     </message>
     <message>
         <source>Date2</source>
-        <translation type="unfinished"></translation>
+        <translation>Data2</translation>
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença:</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data recalculada: (ordem AMD)</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data recalculada: (ordem DMA)</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -40,134 +40,141 @@ calculating  years, months, weeks, and
 days differences.  Because months are not 
 all the same length, differences are not 
 always reversable.   .</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de 1000 pares de datas
+aleatórias: diferenças em anos, meses,
+semanas e dias. Como os meses não têm
+todos a mesma duração, as diferenças
+nem sempre são reversíveis.</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o teste</translation>
     </message>
     <message>
         <source>Memo1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo1</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar no erro</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste repetível (o próximo teste usa os mesmos pares)</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar diferenças de</translation>
     </message>
     <message>
         <source>Report recalc differences of n or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar diferenças de n dias ou mais</translation>
     </message>
     <message>
         <source>or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias ou mais</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Stop/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar/Fechar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Ovrin Date Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin – Calculadora de datas</translation>
     </message>
     <message>
         <source>Select the date calculation you want </source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o cálculo desejado</translation>
     </message>
     <message>
         <source>Calculate the difference between two dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a diferença entre duas datas</translation>
     </message>
     <message>
         <source>Add or subtract days to a specific date</source>
-        <translation type="unfinished"></translation>
+        <translation>Somar ou subtrair dias de uma data</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Somar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anos</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença (anos, meses, semanas, dias)</translation>
     </message>
     <message>
         <source>Difference (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença (dias)</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o teste</translation>
     </message>
     <message>
         <source>For debugging: Generate 1000 random date pairs, 
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração: 1000 pares de datas aleatórias,
+calcula as diferenças em anos, meses, dias,
+recalcula Data2 de Data1 mais A, M, D
+e mostra as diferenças acima do limite.</translation>
     </message>
     <message>
         <source>Test random date pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar datas aleatórias</translation>
     </message>
     <message>
         <source>Ovrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin na web: %1</translation>
     </message>
 </context>
 <context>
@@ -175,54 +182,54 @@ and display differences greater than specified amount.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <extracomment>A count of years in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <extracomment>A count of months in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
         <extracomment>A count of weeks in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <extracomment>A count of days in a difference, and the whole difference in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesma data</translation>
     </message>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordem AMD: </translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordem DMA: </translation>
     </message>
 </context>
 </TS>

@@ -5,34 +5,34 @@
     <name>DateEncodeError</name>
     <message>
         <source>Invalid argument to date encode</source>
-        <translation type="unfinished"></translation>
+        <translation>日期编码参数无效</translation>
     </message>
 </context>
 <context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin 检查/调试</translation>
     </message>
     <message>
         <source>Date1:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期1：</translation>
     </message>
     <message>
         <source>Date2</source>
-        <translation type="unfinished"></translation>
+        <translation>日期2</translation>
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation type="unfinished"></translation>
+        <translation>差值：</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation type="unfinished"></translation>
+        <translation>重算日期：（年月日顺序）</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation type="unfinished"></translation>
+        <translation>重算日期：（日月年顺序）</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -40,134 +40,141 @@ calculating  years, months, weeks, and
 days differences.  Because months are not 
 all the same length, differences are not 
 always reversable.   .</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 组随机日期的结果，
+计算年、月、周、日之差。
+由于各月长度不同，
+差值并不总是可以
+逆推回原日期。</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>关于此测试</translation>
     </message>
     <message>
         <source>Memo1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo1</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation type="unfinished"></translation>
+        <translation>出错时暂停</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>使测试可重复（下次测试使用相同的日期对）</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
-        <translation type="unfinished"></translation>
+        <translation>报告重算差值达到</translation>
     </message>
     <message>
         <source>Report recalc differences of n or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>报告重算差值达到 n 天或以上的情况</translation>
     </message>
     <message>
         <source>or more days</source>
-        <translation type="unfinished"></translation>
+        <translation>天或以上</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Stop/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>停止/关闭</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Ovrin Date Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin 日期计算器</translation>
     </message>
     <message>
         <source>Select the date calculation you want </source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要进行的日期计算</translation>
     </message>
     <message>
         <source>Calculate the difference between two dates</source>
-        <translation type="unfinished"></translation>
+        <translation>计算两个日期的差值</translation>
     </message>
     <message>
         <source>Add or subtract days to a specific date</source>
-        <translation type="unfinished"></translation>
+        <translation>在日期上加上或减去天数</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>从</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>加上</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>减去</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>年数</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>月数</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>天数</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
-        <translation type="unfinished"></translation>
+        <translation>差值（年、月、周、天）</translation>
     </message>
     <message>
         <source>Difference (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>差值（天）</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>About the test</source>
-        <translation type="unfinished"></translation>
+        <translation>关于此测试</translation>
     </message>
     <message>
         <source>For debugging: Generate 1000 random date pairs, 
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>调试用：随机生成 1000 组日期，
+计算年、月、日之差，然后用日期1
+加上这些年、月、日重新计算日期2，
+并显示超过指定值的差异。</translation>
     </message>
     <message>
         <source>Test random date pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>测试随机日期对</translation>
     </message>
     <message>
         <source>Ovrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ovrin 网站：%1</translation>
     </message>
 </context>
 <context>
@@ -175,50 +182,50 @@ and display differences greater than specified amount.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <extracomment>A count of years in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <extracomment>A count of months in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n个月</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
         <extracomment>A count of weeks in a difference.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n周</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <extracomment>A count of days in a difference, and the whole difference in days.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n天</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>相同日期</translation>
     </message>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>年月日顺序：</translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日月年顺序：</translation>
     </message>
 </context>
 </TS>
