@@ -111,11 +111,11 @@ se pueden invertir las diferencias.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Sumar</translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Restar</translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>Year(s)</source>

@@ -111,11 +111,11 @@ sont pas toujours réversibles.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Ajouter</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Soustraire</translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Year(s)</source>

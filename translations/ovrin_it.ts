@@ -111,11 +111,11 @@ differenze non sono sempre reversibili.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Somma</translation>
+        <translation>Più</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Sottrai</translation>
+        <translation>Meno</translation>
     </message>
     <message>
         <source>Year(s)</source>

@@ -60,7 +60,7 @@ da się odwrócić.</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation>Pauza przy błędzie</translation>
+        <translation>Pauza po błędzie</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>

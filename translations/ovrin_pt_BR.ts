@@ -111,11 +111,11 @@ nem sempre são reversíveis.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Somar</translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Subtrair</translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Year(s)</source>

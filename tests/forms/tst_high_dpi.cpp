@@ -1,13 +1,17 @@
 // Both windows at the screen setting this run was started with (one CTest entry per setting): the
 // drawn size keeps the designed proportions at the screen's DPI, fonts grow with the geometry, and
-// every text fits its room without running into a neighbour.
+// every text fits its room without running into a neighbour. OVRIN_LANGUAGE, when set, runs it
+// with that translation and the dates in that language's formats.
 #include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "date_picker.h"
+#include "date_texts.h"
 #include "form_scale.h"
 #include "form_test_support.h"
 #include "spin_edit.h"
 #include "static_text.h"
+#include "translated_wording.h"
+#include "translations.h"
 #include "wrap_check_box.h"
 
 #include <QAbstractButton>
@@ -88,6 +92,15 @@ struct TextPlace
     QRect needed, room;
 };
 
+QString TextOf(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return static_cast<QAbstractButton *>(w)->text();
+}
+
+bool HasText(QWidget *w);
+
 TextPlace PlaceOfText(QWidget *w)
 {
     QFontMetrics const metrics = w->fontMetrics();
@@ -112,6 +125,13 @@ TextPlace PlaceOfText(QWidget *w)
         int const align = (push ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
         place.needed = metrics.boundingRect(place.room, align, button->text());
     }
+    // A fallback font (Japanese, Chinese) may give a line more leading than the room's height;
+    // what must fit a one-line room is the ink.
+    QString const text = HasText(w) ? TextOf(w) : QString();
+    if (place.needed.height() < 2 * metrics.lineSpacing()
+        && metrics.tightBoundingRect(text).height() <= place.room.height())
+        place.needed.setCoords(place.needed.left(), std::max(place.needed.top(), place.room.top()),
+            place.needed.right(), std::min(place.needed.bottom(), place.room.bottom()));
     place.needed.translate(w->pos());
     place.room.translate(w->pos());
     return place;
@@ -151,7 +171,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QString const language = qEnvironmentVariable("OVRIN_LANGUAGE", QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale(language));
+        QCOMPARE(InstallTranslations(QLocale(language)).left(2), language.left(2));
         calc::SetFixedToday(form_test::Day(2020, 6, 15));
         screenDpi = qEnvironmentVariable("OVRIN_SCREEN_DPI").toDouble();
         QVERIFY2(screenDpi > 0, "OVRIN_SCREEN_DPI names the DPI this run's screen setting gives");
@@ -163,11 +185,29 @@ private slots:
         form->show();
         // Composite controls lay out their parts when shown.
         dialog->show();
-        // The longest texts a run writes into the pair labels under en_US.
-        dialog->ShowPair({"Wednesday, September 30, 2020", "Wednesday, September 30, 2020",
-            "49 years, 12 months, 4 weeks, 6 days, ",
-            "YMD recalc order: Wednesday, September 30, 2020",
-            "DMY recalc order: Wednesday, September 30, 2020"});
+        // The longest texts a run writes into the pair labels.
+        std::string const date = WidestLongDate();
+        std::string diff;
+        TranslatedWording const words;
+        calc::AppendPhrase(diff, 49, 12, 4, 6, words);
+        dialog->ShowPair({date, date, diff, std::string(words.YmdRecalcOrder()) + date,
+            std::string(words.DmyRecalcOrder()) + date});
+    }
+    // Of every day of a leap year, in the pair labels' font.
+    std::string WidestLongDate() const
+    {
+        QFontMetrics const metrics = Find<QLabel>(dialog, "d1Lbl")->fontMetrics();
+        std::string widest;
+        int width = 0;
+        for (calc::TDateTime day = form_test::Day(2020, 1, 1); day < form_test::Day(2021, 1, 1);
+             ++day) {
+            std::string const text = calc::LongDateText(day);
+            if (int const w = metrics.horizontalAdvance(QString::fromStdString(text)); w > width) {
+                width = w;
+                widest = text;
+            }
+        }
+        return widest;
     }
     void cleanup() { form.reset(); }
 
@@ -200,8 +240,13 @@ private slots:
             auto near = [&](int logical, int at120) {
                 return std::abs(logical * ratio - at120 * factor) <= slack;
             };
+            // A one-line label may grow to the right to hold a translated text.
+            bool const grows = w->metaObject() == &QLabel::staticMetaObject
+                && !static_cast<QLabel *>(w)->wordWrap()
+                && drawn.width() * ratio > designed.width() * factor;
             QVERIFY2(near(drawn.left(), designed.left()) && near(drawn.top(), designed.top())
-                    && near(drawn.left() + drawn.width(), designed.left() + designed.width())
+                    && (grows
+                        || near(drawn.left() + drawn.width(), designed.left() + designed.width()))
                     && near(drawn.top() + drawn.height(), designed.top() + designed.height()),
                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at ratio %6")
                                .arg(it.key())
