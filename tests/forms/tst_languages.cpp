@@ -1,0 +1,270 @@
+// Both windows in each translation: the captions are the translated ones, the Calculate command
+// reads in the language, and the self-test's report stays in its English log format.
+#include "date_picker.h"
+#include "form_test_support.h"
+#include "spin_edit.h"
+#include "translated_wording.h"
+#include "translations.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using form_test::Find;
+
+namespace {
+
+// Every text a user sees or hears in a window, by control: captions, items, notes and accessible
+// names, and the window's title.
+QHash<QString, QString> TextsOf(QWidget *window)
+{
+    QHash<QString, QString> texts;
+    texts.insert(QStringLiteral("title"), window->windowTitle());
+    for (auto *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || w->objectName().isEmpty())
+            continue;
+        QString const name = w->objectName();
+        if (!w->accessibleName().isEmpty())
+            texts.insert(name + QStringLiteral(".accessibleName"), w->accessibleName());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts.insert(name, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts.insert(name, button->text());
+        else if (auto *notes = qobject_cast<QPlainTextEdit *>(w))
+            texts.insert(name, notes->toPlainText());
+        else if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                texts.insert(name + QStringLiteral(".%1").arg(i), box->itemText(i));
+    }
+    return texts;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject, private form_test::Windows
+{
+    Q_OBJECT
+
+private:
+    QHash<QString, QString> english;
+
+    void OpenIn(const QString &language)
+    {
+        QLocale::setDefault(QLocale(language));
+        QCOMPARE(InstallTranslations(QLocale(language)), language);
+        Open();
+    }
+    // A repeatable run of 1000 pairs without pauses, reported at threshold 0.
+    QString Report()
+    {
+        InDialog<QCheckBox>("PauseBox")->setChecked(false);
+        InDialog<QCheckBox>("Repeatbox")->setChecked(true);
+        form->SavedSeed = 0x1234'5678;
+        QTest::mouseClick(Get<QPushButton>("TestBtn"), Qt::LeftButton);
+        return InDialog<QPlainTextEdit>("Memo1")->toPlainText();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
+        form_test::FixToday();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(InstallTranslations(QLocale(QLocale::English)), QStringLiteral("en"));
+        Open();
+        english = TextsOf(form.get());
+        english.insert(TextsOf(dialog));
+        Close();
+    }
+    void cleanup()
+    {
+        Close();
+        InstallTranslations(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("calculate"); // the button
+        QTest::addColumn<QString>("addSubtract"); // the second calculation type
+        QTest::addColumn<QString>("ymwd"); // 2020-06-15 to 2022-03-10
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("sameDate");
+        QTest::addColumn<QString>("shifted"); // 2020-06-15 plus 1 year, 2 months, 3 days
+        QTest::addColumn<QStringList>("sameAsEnglish"); // controls whose word is the same
+        QTest::newRow("de") << "de"
+                            << "Rechnen"
+                            << "Zu einem Datum addieren oder davon subtrahieren"
+                            << "1 Jahr, 8 Monate, 3 Wochen, 2 Tage"
+                            << "633 Tage"
+                            << "Gleiches Datum"
+                            << "Mittwoch, 18. August 2021" << QStringList();
+        QTest::newRow("fr") << "fr"
+                            << "Calculer"
+                            << "Ajouter ou soustraire des jours à une date"
+                            << "1 an, 8 mois, 3 semaines, 2 jours"
+                            << "633 jours"
+                            << "Même date"
+                            << "mercredi 18 août 2021" << QStringList{"Label8", "D2Lbl"};
+        QTest::newRow("es") << "es"
+                            << "Calcular"
+                            << "Sumar o restar días a una fecha"
+                            << "1 año, 8 meses, 3 semanas, 2 días"
+                            << "633 días"
+                            << "Misma fecha"
+                            << "miércoles, 18 de agosto de 2021" << QStringList();
+        QTest::newRow("it") << "it"
+                            << "Calcola"
+                            << "Aggiungi o sottrai giorni a una data"
+                            << "1 anno, 8 mesi, 3 settimane, 2 giorni"
+                            << "633 giorni"
+                            << "Stessa data"
+                            << "mercoledì 18 agosto 2021" << QStringList();
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Calcular"
+                               << "Somar ou subtrair dias de uma data"
+                               << "1 ano, 8 meses, 3 semanas, 2 dias"
+                               << "633 dias"
+                               << "Mesma data"
+                               << "quarta-feira, 18 de agosto de 2021" << QStringList();
+        QTest::newRow("pl") << "pl"
+                            << "Oblicz"
+                            << "Dodaj lub odejmij dni od daty"
+                            << "1 rok, 8 miesięcy, 3 tygodnie, 2 dni"
+                            << "633 dni"
+                            << "Ta sama data"
+                            << "środa, 18 sierpnia 2021" << QStringList();
+        QTest::newRow("ja") << "ja"
+                            << "計算"
+                            << "日付に日数を加算または減算"
+                            << "1年 8か月 3週間 2日"
+                            << "633日"
+                            << "同じ日付"
+                            << "2021年8月18日水曜日" << QStringList();
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "计算"
+                               << "在日期上加上或减去天数"
+                               << "1年 8个月 3周 2天"
+                               << "633天"
+                               << "相同日期"
+                               << "2021年8月18日星期三" << QStringList();
+    }
+    void windows()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sameAsEnglish);
+        OpenIn(language);
+        // "Memo1" is the report box's stand-in text, the link's the program's name.
+        sameAsEnglish << "Memo1"
+                      << "StaticText1.accessibleName";
+        QHash<QString, QString> texts = TextsOf(form.get());
+        texts.insert(TextsOf(dialog));
+        QCOMPARE(texts.keys().size(), english.keys().size());
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (sameAsEnglish.contains(it.key()))
+                continue;
+            QVERIFY2(texts.value(it.key()) != it.value(), qPrintable(it.key() + u' ' + it.value()));
+        }
+        QTEST(Get<QPushButton>("CalcBtn")->text(), "calculate");
+        QTEST(Get<QComboBox>("CalcType")->itemText(1), "addSubtract");
+        // Qt's own texts: the message box buttons and the calendar.
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
+
+        Calculate();
+        QTEST(Text("YMWDDiffsEdt"), "sameDate");
+        QTEST(Text("DaysDiffEdt"), "sameDate");
+        Get<TDateTimePicker>("Todate")->setDate(QDate(2022, 3, 10));
+        Calculate();
+        QTEST(Text("YMWDDiffsEdt"), "ymwd");
+        QTEST(Text("DaysDiffEdt"), "days");
+
+        Get<QComboBox>("CalcType")->setCurrentIndex(1);
+        form_test::Type(Get<TSpinEdit>("YearsEdt"), QStringLiteral("1"));
+        form_test::Type(Get<TSpinEdit>("MonthsEdt"), QStringLiteral("2"));
+        form_test::Type(Get<TSpinEdit>("DaysEdt"), QStringLiteral("3"));
+        Calculate();
+        QTEST(Text("DateDiffEdt"), "shifted");
+
+        // Off the calendar: the error box speaks the language too.
+        form_test::Type(Get<TSpinEdit>("YearsEdt"), QStringLiteral("9999"));
+        auto const seen = form_test::CloseMessageBoxOf([this] { Calculate(); });
+        QVERIFY(seen.critical);
+        QVERIFY(!seen.text.isEmpty());
+        QVERIFY(seen.text != u"Invalid argument to date encode");
+
+        // The report is a log format: English words, the dates in the regional format.
+        QString const report = Report();
+        Close();
+        InstallTranslations(QLocale(QLocale::English));
+        Open();
+        QCOMPARE(report, Report());
+    }
+
+    // The counts of each unit across the plural forms' boundaries. English reads the same with
+    // its file and with none (a language without a translation).
+    void plurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("counts"); // 0, 1, 2, 4, 5, 12, 21, 22, 25
+        auto english = [](const char *row, const char *language) {
+            for (auto [unit, name] :
+                {std::pair{calc::Unit::Year, "year"}, {calc::Unit::Month, "month"},
+                    {calc::Unit::Week, "week"}, {calc::Unit::Day, "day"}}) {
+                QString const one = QString::fromLatin1(name), many = one + u's';
+                QTest::addRow("%s-%s", row, name)
+                    << language << int(unit)
+                    << QStringList{"0 " + many, "1 " + one, "2 " + many, "4 " + many, "5 " + many,
+                           "12 " + many, "21 " + many, "22 " + many, "25 " + many};
+            }
+        };
+        english("en", "en");
+        english("untranslated", "sv");
+        QTest::newRow("pl-year") << "pl" << int(calc::Unit::Year)
+                                 << QStringList{"0 lat", "1 rok", "2 lata", "4 lata", "5 lat",
+                                        "12 lat", "21 lat", "22 lata", "25 lat"};
+        QTest::newRow("pl-month") << "pl" << int(calc::Unit::Month)
+                                  << QStringList{"0 miesięcy", "1 miesiąc", "2 miesiące",
+                                         "4 miesiące", "5 miesięcy", "12 miesięcy", "21 miesięcy",
+                                         "22 miesiące", "25 miesięcy"};
+        QTest::newRow("pl-week") << "pl" << int(calc::Unit::Week)
+                                 << QStringList{"0 tygodni", "1 tydzień", "2 tygodnie",
+                                        "4 tygodnie", "5 tygodni", "12 tygodni", "21 tygodni",
+                                        "22 tygodnie", "25 tygodni"};
+        QTest::newRow("pl-day") << "pl" << int(calc::Unit::Day)
+                                << QStringList{"0 dni", "1 dzień", "2 dni", "4 dni", "5 dni",
+                                       "12 dni", "21 dni", "22 dni", "25 dni"};
+    }
+    void plurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, unit);
+        QFETCH(QStringList, counts);
+        InstallTranslations(QLocale(language));
+        TranslatedWording const words;
+        int i = 0;
+        for (int n : {0, 1, 2, 4, 5, 12, 21, 22, 25}) {
+            std::string text;
+            words.AppendCount(text, n, static_cast<calc::Unit>(unit));
+            QCOMPARE(QString::fromStdString(text), counts.at(i++));
+        }
+    }
+
+    // Run with the user's settings in the environment (one CTest entry each): the language is
+    // the first of theirs with a translation.
+    void picksTheUsersLanguage()
+    {
+        QString const expected = qEnvironmentVariable("OVRIN_EXPECT_LANGUAGE");
+        if (expected.isEmpty())
+            QSKIP("run by the CTest entries that set the user's language");
+        QCOMPARE(InstallTranslations(QLocale::system()), expected);
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
