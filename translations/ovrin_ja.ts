@@ -158,9 +158,8 @@ always reversable.   .</source>
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation>デバッグ用: 1000 組の日付をランダムに生成し、
-年・月・日の差を計算してから、日付1 に
-その年・月・日を足して日付2 を再計算し、
+        <translation>デバッグ用: ランダムな日付 1000 組の差を計算し、
+日付1 に年・月・日を足して日付2 を再計算して、
 指定した値を超える差を表示します。</translation>
     </message>
     <message>

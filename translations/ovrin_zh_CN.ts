@@ -158,9 +158,8 @@ always reversable.   .</source>
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation>调试用：随机生成 1000 组日期，
-计算年、月、日之差，然后用日期1
-加上这些年、月、日重新计算日期2，
+        <translation>调试用：随机生成 1000 组日期并计算差值，
+再用日期1 加上这些年、月、日重新计算日期2，
 并显示超过指定值的差异。</translation>
     </message>
     <message>

@@ -2,9 +2,11 @@
 //   forms_snapshot main     the main window after a difference was calculated
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
 //   forms_snapshot shift    the main window after a date was shifted (not in docs/)
+// A language as second argument ("de", "ja") shows the windows in it, dates in its formats.
 #include "U_Ovrin2.h"
 #include "date_picker.h"
 #include "spin_edit.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +21,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale const locale = argc > 2 ? QLocale(QString::fromLatin1(argv[2]))
+                                    : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+    InstallTranslations(locale);
     calc::SetFixedToday(calc::MakeDate(2020, 6, 15));
     bool const dialog = argc > 1 && std::strcmp(argv[1], "dialog") == 0;
     bool const shift = argc > 1 && std::strcmp(argv[1], "shift") == 0;

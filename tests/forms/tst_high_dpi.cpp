@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QXmlStreamReader>
@@ -344,13 +345,15 @@ private slots:
             QVERIFY(type->fontMetrics().horizontalAdvance(type->itemText(i)) <= field.width());
     }
 
-    // The notes' lines as written, none broken in two.
+    // The notes' lines as written, none broken in two, all in view. A translation may have
+    // fewer lines than the English note where its script needs taller lines.
     void notesFitUnwrapped()
     {
-        for (auto [root, lines] : {std::pair<QWidget *, int>{form.get(), 4}, {dialog, 5}}) {
+        for (QWidget *root : {static_cast<QWidget *>(form.get()), static_cast<QWidget *>(dialog)}) {
             auto *notes = root->findChild<QPlainTextEdit *>(root == dialog ? "Memo2" : "Memo1");
-            QCOMPARE(notes->document()->lineCount(), lines);
-            QVERIFY(notes->document()->size().height() <= notes->viewport()->height());
+            QCOMPARE(notes->document()->lineCount(), notes->document()->blockCount());
+            QVERIFY(notes->document()->blockCount() >= 3);
+            QVERIFY2(notes->verticalScrollBar()->maximum() == 0, qPrintable(root->objectName()));
         }
     }
 };
