@@ -135,7 +135,7 @@ nem sempre são reversíveis.</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>Até</translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
