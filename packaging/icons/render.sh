@@ -1,8 +1,11 @@
 #!/bin/sh
-# Renders the committed PNG icons from the SVG; run after changing the SVG (needs librsvg2-bin).
+# Renders the committed PNG icons from the SVG; run after changing the SVG or the sizes in
+# ../app_id.cmake (needs librsvg2-bin).
 set -eu
 cd "$(dirname "$0")"
-for size in 16 24 32 48 64 128 256; do
+sizes=$(sed -n 's/^set(OVRIN_ICON_SIZES \(.*\))$/\1/p' ../app_id.cmake)
+[ -n "$sizes" ] || { echo "no OVRIN_ICON_SIZES in ../app_id.cmake" >&2; exit 1; }
+for size in $sizes; do
     mkdir -p "${size}x${size}"
-    rsvg-convert -w "$size" -h "$size" org.example.ovrin.svg -o "${size}x${size}/org.example.ovrin.png"
+    rsvg-convert -w "$size" -h "$size" ovrin.svg -o "${size}x${size}/ovrin.png"
 done
