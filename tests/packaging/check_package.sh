@@ -1,13 +1,16 @@
 #!/bin/bash
-# Builds the .deb from this build tree, unpacks it and checks it as a desktop would see it.
-# Usage: check_package.sh CPACK BUILD_DIR SCRATCH_DIR VERSION APP_ID ICON_SIZE...
+# Unpacks the .deb and checks it as a distribution and a desktop would see it.
+# Usage: check_package.sh DEB SCRATCH_DIR VERSION APP_ID LINTIAN_KNOWN ICON_SIZE...
+# VERSION is the program's; LINTIAN_KNOWN lists the lintian warnings
+# that are known and awaited, one a line as lintian prints them.
 set -euo pipefail
+shopt -s extglob
 
-cpack=$1 build=$2 scratch=$3 version=$4 id=$5
+deb=$1 scratch=$2 version=$3 id=$4 known=$5
 shift 5
 sizes=("$@")
 
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file readelf; do
+for tool in dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli file readelf lintian man; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -21,17 +24,12 @@ fail() {
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; fail "cpack did not build the package"; }
-
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $scratch/out, got: ${debs[*]}"
-deb=${debs[0]}
 dpkg-deb --info "$deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = ovrin ] || fail "package name is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
+[[ $(field Version) == "$version"-+([0-9]) ]] ||
+    fail "version is '$(field Version)', not $version with a Debian revision"
 [ "$(field Section)" = utils ] || fail "section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ "$(field Homepage)" = https://ovrin.example.org/ ] || fail "homepage is '$(field Homepage)'"
@@ -60,10 +58,54 @@ grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
-# A run path into the build tree would make the packaged program use build-tree libraries.
-if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
-    fail "the packaged program keeps a run path into the build tree"
-fi
+# A run path would make the packaged programs look for libraries where the build was.
+for binary in "$root"/usr/bin/*; do
+    if readelf -d "$binary" | grep -E 'R(UN)?PATH'; then
+        fail "$(basename "$binary") keeps a run path"
+    fi
+done
+
+# Manual pages and changelogs compressed as Debian wants them: gzip at its best, with no name
+# and no time in the header (which would differ from build to build).
+gzipped=$(find "$root/usr/share/man" "$root/usr/share/doc" -type f -name '*.gz')
+[ -n "$gzipped" ] || fail "no compressed manual page or changelog"
+for gz in $gzipped; do
+    header=$(od -A n -t x1 -N 10 "$gz" | tr -d ' \n')
+    # magic, deflate, no flags (no name), time 0, best compression
+    [[ $header == 1f8b08000000000002* ]] || fail "${gz#"$root"} is not gzip -9n: $header"
+done
+uncompressed=$(find "$root/usr/share/man" -type f ! -name '*.gz')
+[ -z "$uncompressed" ] || fail "manual pages not compressed: $uncompressed"
+changelog=$root/usr/share/doc/ovrin/changelog.Debian.gz
+[ -f "$changelog" ] || fail "no changelog.Debian.gz"
+zcat "$changelog" >"$scratch/changelog"
+newest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[ "$newest" = "$(field Version)" ] || fail "the changelog's newest entry is $newest, not $(field Version)"
+# Each page as man finds it by name in the package's tree, rendered without a complaint.
+[ -f "$root/usr/share/man/man1/ovrin.1.gz" ] || fail "no manual page for ovrin"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    name=$(basename "$page" .1.gz)
+    found=$(man -M "$root/usr/share/man" -w "$name") || fail "man finds no page for $name"
+    [ "$found" = "$page" ] || fail "man finds $found for $name, not the packaged page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -M "$root/usr/share/man" --warnings -E UTF-8 \
+        -Tutf8 -Z "$name" 2>&1 >/dev/null) || fail "man cannot render the page for $name"
+    [ -z "$warnings" ] || fail "the page for $name has troff warnings: $warnings"
+done
+
+# Lintian as a distribution runs it, every tag shown; any error, warning or informational tag
+# (hardening, stripping) that is not a known one fails.
+lintian --display-info --pedantic --show-overrides --fail-on none "$deb" \
+    >"$scratch/lintian.log" 2>"$scratch/lintian.err" ||
+    { cat "$scratch/lintian.err"; fail "lintian did not run"; }
+cat "$scratch/lintian.log"
+known_tags() { grep -v -e '^#' -e '^$' "$known" || true; }
+unexpected=$(grep -E '^[EWI]: ' "$scratch/lintian.log" | grep -vxF -f <(known_tags) || true)
+[ -z "$unexpected" ] || fail "lintian reports tags that are not known:
+$unexpected"
+while read -r tag; do
+    grep -qxF "$tag" "$scratch/lintian.log" ||
+        echo "NOTE: lintian no longer reports '$tag'; remove it from $known"
+done < <(known_tags)
 
 # The program takes no arguments and stays up until its window is closed; offscreen nothing can
 # close it, so "still running after 2 s" means it started. The painting log shows the main

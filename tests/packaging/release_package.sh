@@ -1,0 +1,71 @@
+#!/bin/bash
+# Builds the release package twice from one source tree, in two build directories of different
+# names, and checks that the two .deb files are the same bytes and name neither directory; then
+# checks the package itself with check_package.sh.
+# Usage: release_package.sh CMAKE SOURCE_DIR SCRATCH_DIR CHECK_ARGS...
+# CHECK_ARGS are check_package.sh's after the .deb and its scratch directory.
+set -euo pipefail
+
+cmake=$1 source=$2 scratch=$3
+shift 3
+cpack=$(dirname "$cmake")/cpack
+here=$(dirname "$0")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for tool in ninja dpkg-deb dpkg-shlibdeps git cmp; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+# Both packages are dated by the last commit; the two builds must not depend on it being set.
+unset SOURCE_DATE_EPOCH
+jobs=${OVRIN_PACKAGE_JOBS:-4}
+
+build() {
+    local dir=$1
+    "$cmake" -S "$source" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOVRIN_BUILD_TESTS=OFF \
+        -DOVRIN_WERROR=ON >"$dir.log" 2>&1 &&
+        "$cmake" --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 &&
+        (cd "$dir" && "$cpack" -G DEB -B "$dir/package" >>"$dir.log" 2>&1)
+}
+# The two at once: the check takes half as long.
+first=$scratch/a second=$scratch/build-of-the-same-commit
+build "$first" & first_pid=$!
+build "$second" & second_pid=$!
+status=0
+wait "$first_pid" || { cat "$first.log"; status=1; }
+wait "$second_pid" || { cat "$second.log"; status=1; }
+[ "$status" -eq 0 ] || fail "a release build or its package failed"
+
+debs=("$first"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+deb=${debs[0]}
+other=$second/package/$(basename "$deb")
+[ -f "$other" ] || fail "the second build made no $(basename "$deb")"
+
+if ! cmp "$deb" "$other"; then
+    # Name the members that differ, to start the search.
+    mkdir "$scratch/x1" "$scratch/x2"
+    dpkg-deb -R "$deb" "$scratch/x1"
+    dpkg-deb -R "$other" "$scratch/x2"
+    diff -r "$scratch/x1" "$scratch/x2" || true
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$other") || true
+    fail "two builds of one source tree gave different packages"
+fi
+echo "OK: the two builds gave the same $(basename "$deb")"
+
+# The same source in both builds would hide its own path from cmp; look for it, and for the
+# build directories, in every packaged file.
+mkdir "$scratch/files"
+dpkg-deb -x "$deb" "$scratch/files"
+for dir in "$source" "$first" "$second"; do
+    if grep -rlF "$dir" "$scratch/files"; then
+        fail "the files above contain the build path $dir"
+    fi
+done
+
+"$here/check_package.sh" "$deb" "$scratch/check" "$@"
