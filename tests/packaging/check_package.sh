@@ -1,8 +1,8 @@
 #!/bin/bash
 # Unpacks the .deb and checks it as a distribution and a desktop would see it.
 # Usage: check_package.sh DEB SCRATCH_DIR VERSION APP_ID LINTIAN_KNOWN ICON_SIZE...
-# VERSION is the program's; LINTIAN_KNOWN lists the lintian warnings
-# that are known and awaited, one a line as lintian prints them.
+# VERSION is the program's, without the Debian revision; LINTIAN_KNOWN lists the lintian tags
+# that are known, one a line as lintian prints them.
 set -euo pipefail
 shopt -s extglob
 
