@@ -58,6 +58,13 @@ if ! cmp "$deb" "$other"; then
 fi
 echo "OK: the two builds gave the same $(basename "$deb")"
 
+# Two builds at once may well be stamped alike with the time of day; the members must carry the
+# last commit's time instead.
+epoch=$(git -C "$source" log -1 --format=%ct)
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+stamped=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{print $4, $5}' | sort -u)
+[ "$stamped" = "$stamp" ] || fail "the packaged files are not all dated $stamp, the last commit: $stamped"
+
 # The same source in both builds would hide its own path from cmp; look for it, and for the
 # build directories, in every packaged file.
 mkdir "$scratch/files"
