@@ -6,7 +6,11 @@
 // truncated toward zero, names the day; the magnitude of its fraction is the time of day, so for
 // values below 0 the time is subtracted: 1899-12-29 06:00 is -1.25. Dates follow the proleptic
 // Gregorian calendar for years 1..9999; nothing here ever yields a day outside that range.
+//
+// The steps every calculation takes are inline: as calls they would cost more than the calendar
+// work itself.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,7 +33,7 @@ public:
 
 struct Ymd
 {
-    std::uint16_t Year;
+    std::uint16_t Year; // 1..9999
     std::uint16_t Month; // 1..12
     std::uint16_t Day; // 1..31
     friend bool operator==(const Ymd &, const Ymd &) = default;
@@ -47,15 +51,12 @@ constexpr bool IsLeap(std::int32_t year)
     return (year & (year % 25 == 0 ? 15 : 3)) == 0;
 }
 
-// 28..31; month must be 1..12.
+// 28..31; month must be 1..12. Outside February the length is 30 or 31 from the month's bits.
+// Without a branch, like IsLeap.
 constexpr std::int32_t MonthLength(std::int32_t year, std::int32_t month)
 {
-    constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 ? 28 + IsLeap(year) : lengths[month - 1];
+    return (30 | (month ^ (month >> 3))) - (month == 2) * (2 - IsLeap(year));
 }
-
-// The helpers every step of the arithmetic calls are inline: as calls they cost more than the
-// calendar work itself.
 
 // x truncated toward zero; saturates at the 64-bit limits, NaN gives 0.
 inline std::int64_t WholeDays(double x)
@@ -73,66 +74,89 @@ inline std::int64_t WholeDays(double x)
 
 namespace detail {
 
+// Out of line and cold, so that the inline steps stay small.
+[[noreturn, gnu::cold]] void ThrowDateEncodeError();
+
 constexpr bool InCalendar(std::int64_t day)
 {
     return day >= FirstDay && day <= LastDay;
 }
 
-// Day 0 of TDateTime (1899-12-30) counted from 1970-01-01 is -25569.
-inline constexpr std::int64_t UnixEpochSerial = 25569;
+// a when `pick` holds, else b, without a branch: the compiler would branch on a ?: here, and a
+// condition that random dates decide is mispredicted half the time.
+constexpr std::int32_t Pick(bool pick, std::int32_t a, std::int32_t b)
+{
+    return b ^ ((a ^ b) & -static_cast<std::int32_t>(pick));
+}
 
 // Neri and Schneider, "Euclidean affine functions and their application to calendar algorithms"
-// (2022). Shifting by 82 eras of 400 years keeps every intermediate unsigned and 32-bit.
+// (2022): the conversions count days and years from 1 March of a year shifted by whole eras of
+// 400 years (146097 days), so that every intermediate is unsigned and fits 32 bits.
 inline constexpr std::uint32_t Eras = 82;
-inline constexpr std::uint32_t EraShiftDays = 719468 + 146097 * Eras;
 inline constexpr std::uint32_t EraShiftYears = 400 * Eras;
+// Day 0 (1899-12-30) is 693899 days after 0000-03-01; the shift moves that origin back 82 eras.
+inline constexpr std::uint32_t EraShiftDays = 693899 + 146097 * Eras;
 
-[[noreturn]] void ThrowDateEncodeError();
+// The bound on the eras: the first day must stay positive after the shift, and the last day's
+// 4 n + 3 and the last year's 1461 y within 32 bits. 82, the paper's choice, leaves room both ways.
+static_assert(FirstDay + EraShiftDays > 0);
+static_assert(4 * (std::uint64_t{LastDay} + EraShiftDays) + 3 <= UINT32_MAX);
+static_assert(1461 * std::uint64_t{9999 + EraShiftYears} <= UINT32_MAX);
 
 } // namespace detail
 
-// The calendar date of a day number in FirstDay..LastDay, and back.
+// The calendar date of a day number; day must be in FirstDay..LastDay.
 inline Ymd CivilFromDays(std::int64_t day)
 {
     using namespace detail;
-    auto const n = static_cast<std::uint32_t>(day - UnixEpochSerial + EraShiftDays);
+    auto const n = static_cast<std::uint32_t>(day + EraShiftDays); // [11980260, 15632318]
     auto const n1 = 4 * n + 3;
-    auto const century = n1 / 146097;
-    auto const dayOfCentury = n1 % 146097 / 4;
-    auto const n2 = 4 * dayOfCentury + 3;
+    auto const century = n1 / 146097; // [328, 427], from the shifted origin
+    auto const n2 = n1 % 146097 | 3; // 4 * day of the century + 3
     auto const p2 = std::uint64_t{2939745} * n2;
-    auto const yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
-    auto const dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4; // [0, 365], from March
+    auto const yearOfCentury = static_cast<std::uint32_t>(p2 >> 32); // [0, 99]
+    auto const dayOfYear = static_cast<std::uint32_t>(p2) / 11758980; // [0, 365], from 1 March
     auto const n3 = 2141 * dayOfYear + 197913;
-    auto const month = n3 >> 16; // [3, 14]
+    auto const month = n3 >> 16; // [3, 14]: January and February count on as 13 and 14
     auto const dayOfMonth = (n3 & 0xffff) / 2141; // [0, 30]
     auto const january = dayOfYear >= 306 ? 1u : 0u;
     return Ymd{static_cast<std::uint16_t>(100 * century + yearOfCentury - EraShiftYears + january),
-        static_cast<std::uint16_t>(january ? month - 12 : month),
+        static_cast<std::uint16_t>(month - 12 * january),
         static_cast<std::uint16_t>(dayOfMonth + 1)};
 }
 
+// The day number of a date; year 1..9999, month 1..12, day 1..31 (the 31st of a short month is
+// the 1st of the next).
 inline std::int64_t DaysFromCivil(std::int32_t year, std::int32_t month, std::int32_t day)
 {
     using namespace detail;
     auto const january = month <= 2 ? 1u : 0u;
-    auto const y = static_cast<std::uint32_t>(year) + EraShiftYears - january;
-    auto const m
-        = january ? static_cast<std::uint32_t>(month) + 12 : static_cast<std::uint32_t>(month);
+    auto const y = static_cast<std::uint32_t>(year) + EraShiftYears - january; // [32799, 42799]
+    auto const m = static_cast<std::uint32_t>(month) + 12 * january; // [3, 14]
     auto const century = y / 100;
     auto const yearDays = 1461 * y / 4 - century + century / 4;
-    auto const monthDays = (979 * m - 2919) / 32;
+    auto const monthDays = (979 * m - 2919) / 32; // days from 1 March to the 1st of the month
     auto const n = yearDays + monthDays + static_cast<std::uint32_t>(day) - 1;
-    return static_cast<std::int64_t>(n) - EraShiftDays + UnixEpochSerial;
+    return static_cast<std::int64_t>(n) - EraShiftDays;
 }
 
-// The day T falls on. Throws DateEncodeError when that day is outside the calendar.
+inline std::int64_t DaysFromCivil(Ymd date)
+{
+    return DaysFromCivil(date.Year, date.Month, date.Day);
+}
+
+// The day T falls on. Throws DateEncodeError when that day is outside the calendar (NaN too).
+inline std::int64_t DayOf(TDateTime t)
+{
+    // Truncation toward zero keeps every value strictly between these two in the calendar.
+    if (!(t > FirstDay - 1.0 && t < LastDay + 1.0))
+        detail::ThrowDateEncodeError();
+    return static_cast<std::int64_t>(t);
+}
+
 inline Ymd SplitDate(TDateTime t)
 {
-    auto const day = WholeDays(t);
-    if (!detail::InCalendar(day))
-        detail::ThrowDateEncodeError();
-    return CivilFromDays(day);
+    return CivilFromDays(DayOf(t));
 }
 
 // The whole-day value of a date. Throws DateEncodeError for a year outside 1..9999, a month
@@ -149,22 +173,39 @@ inline double TimeOfDay(TDateTime t)
 inline TDateTime WithTimeOfDay(std::int64_t day, double time)
 {
     auto const whole = static_cast<double>(day);
-    return day >= 0 ? whole + time : whole - time;
+    return whole + std::copysign(time, whole);
 }
 
-// Moves T by n months, clamping the day to the target month's length and keeping T's time of day.
-// Throws DateEncodeError when the year would leave 1..9999.
-TDateTime ShiftMonths(TDateTime t, std::int64_t months);
+// The month step: moves the date by any count of months, clamping the day to the length of the
+// month it lands in. A year step is the month step by 12 times the years. Throws
+// DateEncodeError when the year would leave 1..9999.
+inline Ymd MoveMonths(Ymd date, std::int64_t months)
+{
+    // Beyond this reach no count lands in the calendar; within it the sums stay 32-bit and
+    // positive, so the division is a floor division.
+    constexpr std::int64_t reach = 12 * 10000;
+    auto const offset = static_cast<std::uint64_t>(months) + reach;
+    if (offset > 2 * reach)
+        detail::ThrowDateEncodeError();
+    auto const total = std::uint32_t{date.Year} * 12 + date.Month - 1
+        + static_cast<std::uint32_t>(offset); // months since 0000-01, plus the reach
+    auto const year = static_cast<std::int32_t>(total / 12) - static_cast<std::int32_t>(reach / 12);
+    if (static_cast<std::uint32_t>(year - 1) >= 9999)
+        detail::ThrowDateEncodeError();
+    auto const month = static_cast<std::int32_t>(total % 12) + 1;
+    auto const day = std::min<std::int32_t>(date.Day, MonthLength(year, month));
+    return Ymd{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(day)};
+}
 
-// ShiftMonths(T, 12 * years), without overflow for any count.
-TDateTime ShiftYears(TDateTime t, std::int64_t years);
-
-// Moves T's day by n and keeps its time of day; for whole days this is T + n.
-// Throws DateEncodeError when the day would leave the calendar.
-TDateTime ShiftDays(TDateTime t, std::int64_t days);
-
-// The last moment (23:59:59.999) of the month.
-TDateTime MonthEnd(std::int32_t year, std::int32_t month);
+// The day step. Throws DateEncodeError when the day would leave the calendar; |days| < 2^62.
+inline std::int64_t MoveDays(std::int64_t day, std::int64_t days)
+{
+    auto const to = day + days;
+    if (!detail::InCalendar(to))
+        detail::ThrowDateEncodeError();
+    return to;
+}
 
 // Today in the local time zone, as a whole-day value; the fixed day when one is set.
 TDateTime CurrentDate();

@@ -1,65 +1,73 @@
 #include "difference.h"
 
-#include <algorithm>
-
 namespace calc {
 
-namespace {
-
-// Whole days from the anchor (Date1 moved by years, then months, each step clamping the day) to
-// the end of the anchor's month. Taken from the month length rather than MonthEnd, whose
-// last-moment value would lose a day for months before day 0.
-std::int32_t AnchorDays(const Ymd &from, std::int32_t years, std::int32_t months)
-{
-    auto const year = from.Year + years;
-    auto const day = std::min<std::int32_t>(from.Day, MonthLength(year, from.Month));
-    auto const total = year * 12 + (from.Month - 1) + months;
-    auto const anchorYear = total / 12; // total > 0 here
-    auto const anchorMonth = total % 12 + 1;
-    auto const length = MonthLength(anchorYear, anchorMonth);
-    return length - std::min(day, length);
-}
-
-} // namespace
-
+// The borrowing table. Y1, M1, D1 and Y2, M2, D2 are the two dates' components; the case number
+// is k = 4 [Y1 > Y2] + 2 [M1 > M2] + [D1 > D2], plus 4 when Y1 = Y2 and M1 > M2 (a later month
+// of the same year is case 6 or 7). The anchor is Date1 moved by Years and then by Months, each
+// step clamping the day; its anchor days run to the last day of its month (0 when clamped).
+//
+//  k  situation                      Years        Months          Days, before the week split
+//  0  Y1 <= Y2, M1 <= M2, D1 <= D2   Y2 - Y1      M2 - M1         D2 - D1
+//  1  Y1 <= Y2, M1 <= M2, D1 > D2    Y2 - Y1      M2 - M1 - 1     anchor days + D2
+//       M1 = M2, Y1 < Y2             Y2 - Y1 - 1  11              anchor days + D2
+//       M1 = M2, Y1 = Y2             0            0               D1 - D2
+//  2  Y1 < Y2, M1 > M2, D1 <= D2     Y2 - Y1 - 1  12 - (M1 - M2)  D2 - D1
+//  3  Y1 < Y2, M1 > M2, D1 > D2      Y2 - Y1 - 1  11 - (M1 - M2)  anchor days + D2
+//  4  Y1 > Y2, M1 <= M2, D1 <= D2    Y1 - Y2 - 1  M1 + 11 - M2    MonthLength(Y2, M2) + D1 - D2
+//       M1 = M2, D1 = D2             Y1 - Y2      0               0
+//  5  Y1 > Y2, M1 <= M2, D1 > D2     Y1 - Y2 - 1  M1 + 12 - M2    D1 - D2
+//  6  Y1 >= Y2, M1 > M2, D1 <= D2    Y1 - Y2      M1 - M2 - 1     MonthLength(Y2, M2) + D1 - D2
+//  7  Y1 >= Y2, M1 > M2, D1 > D2     Y1 - Y2      M1 - M2         D1 - D2
+//
+// Then Weeks = Days / 7 and Days = Days % 7.
+//
+// The code reads the table as borrows, in the two directions of the dates. Date1 <= Date2 is
+// cases 0 to 3: a day borrow (D1 > D2) takes a month and gives the anchor days, and when the
+// months then go negative a year gives 12 of them. Date1 > Date2 is cases 4 to 7 and the last row
+// of case 1: a day borrow (D1 <= D2) takes a month and gives the length of Date2's month, a
+// year borrow (M1 <= M2, in different years) gives 12 months, and equal month and day borrow
+// nothing. Both directions are worked out and one is chosen without a branch: random pairs would
+// mispredict a branch on the direction half of the time.
 void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_t &Months,
     std::int32_t &Weeks, std::int32_t &Days)
 {
-    auto const from = SplitDate(Date1);
-    auto const to = SplitDate(Date2);
+    auto const day1 = DayOf(Date1);
+    auto const day2 = DayOf(Date2);
+    auto const from = CivilFromDays(day1);
+    auto const to = CivilFromDays(day2);
     std::int32_t const y1 = from.Year, m1 = from.Month, d1 = from.Day;
     std::int32_t const y2 = to.Year, m2 = to.Month, d2 = to.Day;
+    bool const later = day1 > day2;
 
-    // The borrowing table of the eight cases, read as borrows: the same results, with one branch
-    // on the direction where a switch over the case number would mispredict on most random pairs.
-    bool const later = y1 > y2 || (y1 == y2 && (m1 > m2 || (m1 == m2 && d1 > d2)));
-    if (!later) {
-        // Cases 0 to 3: a day borrowed from the anchor's month, then a year when months go
-        // negative.
-        bool const dayBorrow = d1 > d2;
-        Months = m2 - m1 - dayBorrow;
-        bool const yearBorrow = Months < 0;
-        Years = y2 - y1 - yearBorrow;
-        Months += 12 * yearBorrow;
-        Days = dayBorrow ? AnchorDays(from, Years, Months) + d2 : d2 - d1;
-    } else if (y1 == y2 && m1 == m2) {
-        // Case 1 within one month.
-        Years = 0;
-        Months = 0;
-        Days = d1 - d2;
-    } else {
-        // Cases 4 to 7: the to date's month borrowed when the from day is not later, and a year
-        // when the from month is not later; equal month and day borrow nothing.
-        bool const same = m1 == m2 && d1 == d2;
-        bool const dayBorrow = d1 <= d2 && !same;
-        bool const yearBorrow = m1 <= m2 && !same;
-        Years = y1 - y2 - yearBorrow;
-        Months = m1 - m2 - dayBorrow + 12 * yearBorrow;
-        Days = d1 - d2 + (dayBorrow ? MonthLength(y2, m2) : 0);
-    }
+    using detail::Pick;
 
-    Weeks = Days / 7;
-    Days = Days % 7;
+    // Date1 <= Date2.
+    bool const dayBorrow = d1 > d2;
+    auto months = m2 - m1 - dayBorrow;
+    bool const yearBorrow = months < 0;
+    auto const years = y2 - y1 - yearBorrow;
+    months += 12 * yearBorrow;
+    // Moved by nothing in the other direction, where these counts mean nothing and could leave
+    // the calendar.
+    auto const anchor
+        = MoveMonths(MoveMonths(from, 12 * Pick(later, 0, years)), Pick(later, 0, months));
+    auto const anchorDays = MonthLength(anchor.Year, anchor.Month) - anchor.Day;
+    auto const days = Pick(dayBorrow, anchorDays + d2, d2 - d1);
+
+    // Date1 > Date2.
+    bool const same = (m1 == m2) & (d1 == d2);
+    bool const backDayBorrow = (d1 <= d2) & !same;
+    bool const backYearBorrow = (m1 <= m2) & !same & (y1 != y2);
+    auto const backYears = y1 - y2 - backYearBorrow;
+    auto const backMonths = m1 - m2 - backDayBorrow + 12 * backYearBorrow;
+    auto const backDays = d1 - d2 + backDayBorrow * MonthLength(y2, m2);
+
+    Years = Pick(later, backYears, years);
+    Months = Pick(later, backMonths, months);
+    auto const total = static_cast<std::uint32_t>(Pick(later, backDays, days)); // [0, 34]
+    Weeks = static_cast<std::int32_t>(total / 7);
+    Days = static_cast<std::int32_t>(total % 7);
 }
 
 } // namespace calc

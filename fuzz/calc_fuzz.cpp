@@ -7,13 +7,13 @@
 //   8  u32  time of day in milliseconds, mod 86400000
 //  12  i32  years, 16 i32 months, 20 i32 days: raw, or (flag bit 1) folded into the reachable range
 //  24  u8   flags: bit 0 subtract, bit 1 fold the counts
-//  25  ...  unit name for the count phrases (at most 24 bytes)
+//  25  ...  ignored
 // Whole milliseconds keep the time of day below 1 - 1 ms, so no rounding can carry it into the
 // next day.
 
+#include "borrowing_table.h"
 #include "calendar.h"
 #include "difference.h"
-#include "phrases.h"
 #include "shift.h"
 
 #include <cmath>
@@ -23,8 +23,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <string_view>
 
 using namespace calc;
 
@@ -64,14 +62,6 @@ public:
     }
 
     std::uint8_t Byte() { return pos < size ? data[pos++] : 0; }
-
-    std::string_view Rest(std::size_t limit)
-    {
-        auto const n = std::min(limit, size - std::min(pos, size));
-        std::string_view rest(reinterpret_cast<const char *>(data) + pos, n);
-        pos += n;
-        return rest;
-    }
 
 private:
     const std::uint8_t *data;
@@ -127,37 +117,41 @@ std::optional<Ymd> ExpectedMonthStep(const Ymd &from, std::int64_t months)
         static_cast<std::uint16_t>(d)};
 }
 
-void CheckMonthStep(TDateTime t, double time, std::int64_t months)
+void CheckMonthStep(const Ymd &from, std::int64_t months)
 {
-    auto const result = Attempt("ShiftMonths threw", [&] { return ShiftMonths(t, months); });
-    CheckResult(result, time, "ShiftMonths result");
-    auto const expected = ExpectedMonthStep(SplitDate(t), months);
-    Require(result.has_value() == expected.has_value(), "ShiftMonths error iff year leaves range");
-    if (result)
-        Require(SplitDate(*result) == *expected, "ShiftMonths date");
-}
-
-void CheckDayStep(TDateTime t, double time, std::int64_t day, std::int32_t days)
-{
-    auto const result = Attempt("ShiftDays threw", [&] { return ShiftDays(t, days); });
-    CheckResult(result, time, "ShiftDays result");
-    Require(result.has_value() == InCalendar(day + days), "ShiftDays error iff day leaves range");
-    if (result)
-        Require(WholeDays(*result) == day + days, "ShiftDays day");
-}
-
-void CheckCountText(std::int32_t n, std::string_view unit)
-{
-    std::string expected;
-    if (n != 0) {
-        expected = std::to_string(n);
-        expected += ' ';
-        expected += unit;
-        if (n != 1)
-            expected += 's';
-        expected += ", ";
+    std::optional<Ymd> result;
+    try {
+        result = MoveMonths(from, months);
+    } catch (const DateEncodeError &) {
+    } catch (...) {
+        Broken("MoveMonths threw");
     }
-    Require(CountText(n, unit) == expected, "CountText");
+    auto const expected = ExpectedMonthStep(from, months);
+    Require(result.has_value() == expected.has_value(), "MoveMonths error iff year leaves range");
+    if (result)
+        Require(*result == *expected, "MoveMonths date");
+}
+
+// A day step on a moment, or nullopt when the day leaves the calendar.
+std::optional<TDateTime> ExpectedDayStep(std::optional<TDateTime> t, std::int64_t days)
+{
+    if (!t)
+        return std::nullopt;
+    auto const day = WholeDays(*t) + days;
+    if (!InCalendar(day))
+        return std::nullopt;
+    return WithTimeOfDay(day, TimeOfDay(*t));
+}
+
+// A month step on a moment, keeping its time of day.
+std::optional<TDateTime> ExpectedMonthStep(std::optional<TDateTime> t, std::int64_t months)
+{
+    if (!t)
+        return std::nullopt;
+    auto const to = ExpectedMonthStep(SplitDate(*t), months);
+    if (!to)
+        return std::nullopt;
+    return WithTimeOfDay(DaysFromCivil(*to), TimeOfDay(*t));
 }
 
 // The difference, and the shift back that retraces it.
@@ -181,12 +175,11 @@ void CheckDifference(std::int64_t fromDay, std::int64_t toDay, double time)
     CalcDiff(WithTimeOfDay(fromDay, time), WithTimeOfDay(toDay, time), y, m, w, d);
     Require(y == years && m == months && w == weeks && d == days, "CalcDiff ignores the time");
 
-    auto const phrase = DiffPhrase(years, months, weeks, days);
-    Require(phrase
-            == CountText(years, "year") + CountText(months, "month") + CountText(weeks, "week")
-                + CountText(days, "day"),
-        "DiffPhrase");
-    Require(phrase.empty() || TrimPhrase(phrase) + ", " == phrase, "TrimPhrase");
+    auto const a = SplitDate(from);
+    auto const b = SplitDate(to);
+    Require(calc_model::Borrowing({a.Year, a.Month, a.Day}, {b.Year, b.Month, b.Day})
+            == calc_model::Difference{years, months, weeks, days},
+        "CalcDiff follows the borrowing table");
 
     bool const subtract = fromDay > toDay;
     auto const total = 7 * weeks + days;
@@ -201,10 +194,8 @@ void CheckDifference(std::int64_t fromDay, std::int64_t toDay, double time)
     }
     // Adding: only a 29 February whose year step lands in a common year is clamped, and only
     // when no day was borrowed (the to day is the 29th or later) does the clamp show.
-    auto const start = SplitDate(from);
-    auto const end = SplitDate(to);
-    bool const clamped = start.Month == 2 && start.Day == 29 && !IsLeap(start.Year + years);
-    auto const expected = clamped && end.Day >= 29 ? toDay - 1 : toDay;
+    bool const clamped = a.Month == 2 && a.Day == 29 && !IsLeap(a.Year + years);
+    auto const expected = clamped && b.Day >= 29 ? toDay - 1 : toDay;
     Require(landed == expected, "an earlier from date shifted forward lands on the to date");
     Require(ShiftYMD(from, years, months, total, false) == static_cast<TDateTime>(expected),
         "a whole day stays whole");
@@ -229,7 +220,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         months %= 120001;
         days %= static_cast<std::int32_t>(CalendarDays + 1);
     }
-    auto const unit = in.Rest(24);
 
     auto const t = WithTimeOfDay(fromDay, time);
     Require(WholeDays(t) == fromDay && std::fabs(TimeOfDay(t) - time) <= Tolerance,
@@ -237,41 +227,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     CheckDifference(fromDay, toDay, time);
 
-    CheckMonthStep(t, time, months);
-    CheckMonthStep(t, time, years);
-    CheckMonthStep(t, time, 12 * std::int64_t{years});
-    auto const byYears = Attempt("ShiftYears threw", [&] { return ShiftYears(t, years); });
-    Require(
-        SameMoment(byYears,
-            Attempt("ShiftMonths threw", [&] { return ShiftMonths(t, 12 * std::int64_t{years}); })),
-        "ShiftYears is ShiftMonths by 12 times the years");
-    CheckDayStep(t, time, fromDay, days);
-    CheckDayStep(t, time, fromDay, years);
+    auto const civil = SplitDate(t);
+    CheckMonthStep(civil, months);
+    CheckMonthStep(civil, years);
+    CheckMonthStep(civil, 12 * std::int64_t{years});
 
     // ShiftYMD and ShiftDMY against their steps taken one at a time, counts in 64 bits.
     std::int64_t const sign = subtract ? -1 : 1;
     auto const ymd
         = Attempt("ShiftYMD threw", [&] { return ShiftYMD(t, years, months, days, subtract); });
     CheckResult(ymd, time, "ShiftYMD result");
-    auto const ymdSteps = Attempt("the YMD steps threw", [&] {
-        auto const moved = ShiftMonths(ShiftYears(t, sign * years), sign * months);
-        std::int64_t count = days;
-        if (subtract)
-            count += SplitDate(moved).Day - SplitDate(t).Day;
-        return ShiftDays(moved, sign * count);
-    });
+    auto const moved
+        = ExpectedMonthStep(ExpectedMonthStep(t, 12 * sign * years), sign * std::int64_t{months});
+    std::int64_t count = days;
+    if (subtract && moved)
+        count += SplitDate(*moved).Day - civil.Day;
+    auto const ymdSteps = ExpectedDayStep(moved, sign * count);
     Require(SameMoment(ymd, ymdSteps), "ShiftYMD is its steps");
 
     auto const dmy
         = Attempt("ShiftDMY threw", [&] { return ShiftDMY(t, years, months, days, subtract); });
     CheckResult(dmy, time, "ShiftDMY result");
-    auto const dmySteps = Attempt("the DMY steps threw", [&] {
-        return ShiftYears(ShiftMonths(ShiftDays(t, sign * days), sign * months), sign * years);
-    });
+    auto const dmySteps = ExpectedMonthStep(
+        ExpectedMonthStep(ExpectedDayStep(t, sign * days), sign * std::int64_t{months}),
+        12 * sign * years);
     Require(SameMoment(dmy, dmySteps), "ShiftDMY is its steps");
-
-    CheckCountText(years, unit);
-    CheckCountText(months, unit);
-    CheckCountText(days, unit);
     return 0;
 }

@@ -83,7 +83,6 @@ TEST(Calendar, MakeDateRejectsEverythingOutsideTheCalendar)
             EXPECT_STREQ(error.what(), "Invalid argument to date encode");
         }
     }
-    static_assert(std::is_base_of_v<std::exception, DateEncodeError>);
 }
 
 TEST(Calendar, SplitDateRejectsDaysOutsideTheCalendar)
@@ -91,6 +90,8 @@ TEST(Calendar, SplitDateRejectsDaysOutsideTheCalendar)
     EXPECT_THROW(SplitDate(static_cast<TDateTime>(FirstDay - 1)), DateEncodeError);
     EXPECT_THROW(SplitDate(static_cast<TDateTime>(LastDay + 1)), DateEncodeError);
     EXPECT_THROW(SplitDate(std::numeric_limits<double>::infinity()), DateEncodeError);
+    EXPECT_THROW(SplitDate(std::nan("")), DateEncodeError);
+    EXPECT_NO_THROW(SplitDate(FirstDay - 0.999));
     EXPECT_NO_THROW(SplitDate(LastDay + 0.999));
 }
 
@@ -104,79 +105,59 @@ TEST(Calendar, WholeDaysTruncatesTowardZeroAndSaturates)
     EXPECT_EQ(WholeDays(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
-struct MonthShift
+struct MonthStep
 {
     const char *name;
-    TDateTime from;
+    Ymd from;
     std::int64_t months;
-    const char *expected;
+    const char *expected; // nullptr: the step leaves the calendar
+    friend void PrintTo(const MonthStep &c, std::ostream *os) { *os << c.name; }
 };
 
-class ShiftMonthsTest : public testing::TestWithParam<MonthShift>
+class MoveMonthsTest : public testing::TestWithParam<MonthStep>
 { };
 
-TEST_P(ShiftMonthsTest, LandsOnTheClampedDayKeepingTheTime)
+TEST_P(MoveMonthsTest, LandsOnTheClampedDayOrFails)
 {
-    EXPECT_EQ(Iso(ShiftMonths(GetParam().from, GetParam().months)), GetParam().expected);
+    auto const &c = GetParam();
+    if (!c.expected) {
+        EXPECT_THROW(MoveMonths(c.from, c.months), DateEncodeError);
+        return;
+    }
+    auto const to = MoveMonths(c.from, c.months);
+    EXPECT_EQ(IsoDateText(DaysFromCivil(to)), c.expected);
+    EXPECT_EQ(MakeDate(to.Year, to.Month, to.Day), DaysFromCivil(to)) << "a valid date";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, ShiftMonthsTest,
-    testing::Values(MonthShift{"ClampsToFebruary", D(2010, 1, 31), 1, "2010-02-28"},
-        MonthShift{"ClampsToLeapFebruary", D(2012, 1, 31), 1, "2012-02-29"},
-        MonthShift{"BackIntoPreviousYear", D(2010, 3, 31), -13, "2009-02-28"},
-        MonthShift{"ForwardAcrossYears", D(2010, 11, 15), 14, "2012-01-15"},
-        MonthShift{"ExactlyBackAYear", D(2010, 1, 1), -12, "2009-01-01"},
-        MonthShift{"TimeCrossesDayZeroForward", -1.25, 1, "1900-01-29 06:00"},
-        MonthShift{"TimeCrossesDayZeroBack", D(1900, 1, 29) + 0.25, -1, "1899-12-29 06:00"},
-        MonthShift{"LastMonth", D(9999, 11, 30), 1, "9999-12-30"},
-        MonthShift{"FirstMonth", D(1, 2, 28), -1, "0001-01-28"}),
+constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
+constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t maxYears = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t minYears = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Calendar, MoveMonthsTest,
+    testing::Values(MonthStep{"ClampsToFebruary", {2010, 1, 31}, 1, "2010-02-28"},
+        MonthStep{"ClampsToLeapFebruary", {2012, 1, 31}, 1, "2012-02-29"},
+        MonthStep{"BackIntoPreviousYear", {2010, 3, 31}, -13, "2009-02-28"},
+        MonthStep{"ForwardAcrossYears", {2010, 11, 15}, 14, "2012-01-15"},
+        MonthStep{"ExactlyBackAYear", {2010, 1, 1}, -12, "2009-01-01"},
+        MonthStep{"BackToDecember", {2010, 1, 10}, -1, "2009-12-10"},
+        MonthStep{"YearStepClampsLeapDay", {2012, 2, 29}, 12, "2013-02-28"},
+        MonthStep{"LastMonth", {9999, 11, 30}, 1, "9999-12-30"},
+        MonthStep{"FirstMonth", {1, 2, 28}, -1, "0001-01-28"},
+        MonthStep{"YearsToTheLastYear", {2010, 6, 1}, 12 * 7989, "9999-06-01"},
+        MonthStep{"FirstToLastMonth", {1, 1, 31}, 12 * 9999 - 1, "9999-12-31"},
+        MonthStep{"LastToFirstMonth", {9999, 12, 31}, -(12 * 9999 - 1), "0001-01-31"},
+        MonthStep{"PastTheLastMonth", {9999, 12, 31}, 1, nullptr},
+        MonthStep{"BeforeTheFirstMonth", {1, 1, 1}, -1, nullptr},
+        MonthStep{"FirstMonthPastTheEnd", {1, 1, 1}, 12 * 9999, nullptr},
+        MonthStep{"LastMonthBeforeTheStart", {9999, 12, 1}, -12 * 9999, nullptr},
+        MonthStep{"YearsPastTheEnd", {2010, 1, 1}, 12 * 7990, nullptr},
+        MonthStep{"YearsBeforeTheStart", {2010, 1, 1}, -12 * 2010, nullptr},
+        MonthStep{"MaxYears", {2010, 1, 1}, 12 * maxYears, nullptr},
+        MonthStep{"MinYears", {2010, 1, 1}, 12 * minYears, nullptr},
+        MonthStep{"Max64", {2010, 1, 1}, max64, nullptr},
+        MonthStep{"Min64", {2010, 1, 1}, min64, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(Calendar, ShiftMonthsAndYearsFailOutsideYearsOneTo9999)
-{
-    auto const max64 = std::numeric_limits<std::int64_t>::max();
-    auto const min64 = std::numeric_limits<std::int64_t>::min();
-    EXPECT_THROW(ShiftMonths(D(9999, 12, 31), 1), DateEncodeError);
-    EXPECT_THROW(ShiftMonths(D(1, 1, 1), -1), DateEncodeError);
-    EXPECT_THROW(ShiftMonths(D(2010, 1, 1), max64), DateEncodeError);
-    EXPECT_THROW(ShiftMonths(D(2010, 1, 1), min64), DateEncodeError);
-    EXPECT_THROW(ShiftYears(D(2010, 1, 1), 7990), DateEncodeError);
-    EXPECT_THROW(ShiftYears(D(2010, 1, 1), -2010), DateEncodeError);
-    EXPECT_THROW(ShiftYears(D(2010, 1, 1), max64), DateEncodeError);
-    EXPECT_THROW(ShiftYears(D(2010, 1, 1), min64), DateEncodeError);
-    EXPECT_EQ(Iso(ShiftYears(D(2012, 2, 29), 1)), "2013-02-28");
-    EXPECT_EQ(Iso(ShiftYears(D(2010, 6, 1), 7989)), "9999-06-01");
-}
-
-// The day moves, the time of day stays: T + n would put 1899-12-29 06:00 plus two days at
-// 1899-12-30 18:00.
-TEST(Calendar, ShiftDaysKeepsTheTimeOfDayAcrossDayZero)
-{
-    EXPECT_EQ(Iso(ShiftDays(-1.25, 2)), "1899-12-31 06:00");
-    EXPECT_EQ(Iso(ShiftDays(1.25, -2)), "1899-12-29 06:00");
-    EXPECT_EQ(ShiftDays(-1.25, 2), 1.25);
-    EXPECT_EQ(ShiftDays(D(2010, 5, 10), 7), D(2010, 5, 17));
-    EXPECT_EQ(ShiftDays(D(2010, 5, 10), -40000), D(2010, 5, 10) - 40000);
-}
-
-TEST(Calendar, ShiftDaysFailsOutsideTheCalendar)
-{
-    EXPECT_THROW(ShiftDays(D(9999, 12, 31), 1), DateEncodeError);
-    EXPECT_THROW(ShiftDays(D(1, 1, 1), -1), DateEncodeError);
-    EXPECT_THROW(ShiftDays(0, std::numeric_limits<std::int64_t>::max()), DateEncodeError);
-    EXPECT_THROW(ShiftDays(0, std::numeric_limits<std::int64_t>::min()), DateEncodeError);
-    EXPECT_EQ(ShiftDays(D(1, 1, 1), LastDay - FirstDay), D(9999, 12, 31));
-}
-
-TEST(Calendar, MonthEndIsTheLastMomentOfTheMonth)
-{
-    EXPECT_EQ(WholeDays(MonthEnd(2010, 2)), WholeDays(D(2010, 2, 28)));
-    EXPECT_NEAR(TimeOfDay(MonthEnd(2010, 2)), 1.0 - 1.0 / 86400000, 1e-9);
-    EXPECT_EQ(Iso(MonthEnd(1850, 1)).substr(0, 10), "1850-01-31");
-    EXPECT_NEAR(TimeOfDay(MonthEnd(1850, 1)), 1.0 - 1.0 / 86400000, 1e-9);
-    EXPECT_THROW(MonthEnd(10000, 1), DateEncodeError);
-    EXPECT_THROW(MonthEnd(2010, 13), DateEncodeError);
-}
 
 TEST(Calendar, CurrentDateCanBeFixed)
 {

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Calculate, DifferenceTextsTest,
         DifferenceCase{
             "ToEarlierShowsNoSign", D(2010, 3, 5), D(2010, 1, 31), "1 month, 5 days", "33 days"},
         DifferenceCase{"Week", D(2010, 5, 10), D(2010, 5, 17), "1 week", "7 days"},
+        DifferenceCase{
+            "ZeroCountsLeftOut", D(2010, 5, 10), D(2011, 5, 24), "1 year, 2 weeks", "379 days"},
         DifferenceCase{"Day", D(2010, 5, 10), D(2010, 5, 11), "1 day", "1 day"},
         DifferenceCase{"AllUnits", D(2010, 5, 20), D(2012, 3, 15),
             "1 year, 9 months, 3 weeks, 3 days", "665 days"},

@@ -15,10 +15,6 @@ TEST(Random, KnownDrawsFromStateZero)
     for (int i = 0; i < 5; ++i)
         draws.push_back(RandomBelow(36000));
     EXPECT_EQ(draws, (std::vector<std::int32_t>{0, 1129, 30997, 7292, 9825}));
-    std::uint32_t state = 0;
-    for (int i = 0; i < 5; ++i)
-        state = state * 134775813u + 1u;
-    EXPECT_EQ(RandomState(), state);
 }
 
 TEST(Random, DrawsStayBelowTheBoundAndRepeatFromAState)

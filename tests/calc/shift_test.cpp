@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShiftTest,
             "1900-01-31 06:00"},
         ShiftCase{"TimeOfDayIntoDayZero", D(1900, 1, 1) + 0.5, 0, 0, 3, true, "1899-12-29 12:00",
             "1899-12-29 12:00"},
+        ShiftCase{"MonthKeepsTheTimeBeforeDayZero", -1.25, 0, 1, 0, false, "1900-01-29 06:00",
+            "1900-01-29 06:00"},
+        ShiftCase{"MonthBackIntoTimeBeforeDayZero", D(1900, 1, 29) + 0.25, 0, -1, 0, false,
+            "1899-12-29 06:00", "1899-12-29 06:00"},
+        // The day moves, the time of day stays: T + n would put 1899-12-29 06:00 plus two days
+        // at 1899-12-30 18:00.
+        ShiftCase{"DaysAcrossDayZeroKeepTheTime", -1.25, 0, 0, 2, false, "1899-12-31 06:00",
+            "1899-12-31 06:00"},
+        ShiftCase{"DaysBackAcrossDayZeroKeepTheTime", 1.25, 0, 0, 2, true, "1899-12-29 06:00",
+            "1899-12-29 06:00"},
+        ShiftCase{
+            "WholeCalendarInDays", D(1, 1, 1), 0, 0, 3652058, false, "9999-12-31", "9999-12-31"},
         ShiftCase{"ToTheLastDay", D(9998, 12, 31), 1, 0, 0, false, "9999-12-31", "9999-12-31"},
         ShiftCase{"ToTheFirstDay", D(2, 2, 1), 1, 1, 0, true, "0001-01-01", "0001-01-01"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -94,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Extremes, ShiftFailTest,
         FailCase{"AllMax", {2010, 3, 31}, INT_MAX, INT_MAX, INT_MAX, true},
         FailCase{"AllMin", {2010, 3, 31}, INT_MIN, INT_MIN, INT_MIN, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Below day 0 the time of day is subtracted: crossing day 0 must flip how it is put back.
+TEST(Shift, TimeOfDayPutBackOnTheOtherSideOfDayZero)
+{
+    EXPECT_EQ(ShiftYMD(-1.25, 0, 0, 2, false), 1.25);
+    EXPECT_EQ(ShiftDMY(1.25, 0, 0, 2, true), -1.25);
+}
 
 // Years and months that cancel out stay inside the calendar and succeed.
 TEST(Shift, CountsThatCancelOut)
