@@ -1,18 +1,20 @@
-// The cost per call of CalcDiff, ShiftYMD and ShiftDMY, each beside a floor: the same
-// compare-and-borrow or clamp on the plainest day<->civil conversion there is, with no range
-// checks and no time of day. Both sides are out-of-line calls over the same million pairs, so the
-// ratio is what the checks and the general calendar operations cost.
+// The cost per call of CalcDiff, ShiftYMD and ShiftDMY, each beside a floor and a peer. The floor
+// is the fastest kernel we can write for the same results on these pairs: Neri-Schneider
+// conversions on years kept shifted by whole eras, the borrows and clamps without a branch, and
+// no range checks and no time of day. The peer is std::chrono::year_month_day written plainly.
+// All are out-of-line calls over the same million pairs, checked equal before timing.
 
 #include "calendar.h"
 #include "difference.h"
 #include "median_reporter.h"
 #include "random.h"
-#include "selftest.h"
+#include "selftest_pair.h"
 #include "shift.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,90 +56,174 @@ const std::vector<Pair> &Pairs()
 
 namespace floor {
 
+// Years stay shifted by 82 eras of 400 years: the shift keeps the leap years and cancels in every
+// difference, so it is never taken off.
+constexpr std::uint32_t ShiftDays = 693899 + 146097 * 82; // day 0 from 0000-03-01, shifted
+
 struct Civil
 {
-    std::int32_t Year;
-    std::uint32_t Month, Day;
+    std::uint32_t Year, Month, Day;
 };
-
-// Neri and Schneider (2022), days counted from 1899-12-30. Shifting by 82 eras keeps every
-// intermediate unsigned and 32-bit.
-constexpr std::uint32_t Shift = 719468 + 146097 * 82 - 25569;
-constexpr std::int32_t ShiftYears = 400 * 82;
 
 inline Civil FromDays(std::int32_t day)
 {
-    auto const n = static_cast<std::uint32_t>(day) + Shift;
-    auto const n1 = 4 * n + 3;
+    auto const n1 = 4 * (static_cast<std::uint32_t>(day) + ShiftDays) + 3;
     auto const c = n1 / 146097;
-    auto const n2 = (n1 % 146097) | 3;
-    auto const p2 = std::uint64_t{2939745} * n2;
-    auto const z = static_cast<std::uint32_t>(p2 >> 32);
+    auto const p2 = std::uint64_t{2939745} * (n1 % 146097 | 3);
     auto const n3 = 2141 * (static_cast<std::uint32_t>(p2) / 11758980) + 197913;
-    auto const m = n3 >> 16; // [3, 14]
     auto const j = n3 >= 306 * 2141 + 197913 ? 1u : 0u;
-    return {static_cast<std::int32_t>(100 * c + z + j) - ShiftYears, m - 12 * j,
+    return {100 * c + static_cast<std::uint32_t>(p2 >> 32) + j, (n3 >> 16) - 12 * j,
         (n3 & 0xffff) / 2141 + 1};
 }
 
-inline std::int32_t ToDays(std::int32_t year, std::uint32_t month, std::uint32_t day)
+inline std::int32_t ToDays(std::uint32_t year, std::uint32_t month, std::uint32_t day)
 {
     auto const j = static_cast<std::uint32_t>(month <= 2);
-    auto const y = static_cast<std::uint32_t>(year + ShiftYears) - j;
-    auto const m = month + 12 * j;
+    auto const y = year - j;
     auto const c = y / 100;
-    auto const yearDays = 1461 * y / 4 - c + c / 4;
-    auto const monthDays = (979 * m - 2919) / 32;
-    return static_cast<std::int32_t>(yearDays + monthDays + day - 1 - Shift);
+    auto const n = 1461 * y / 4 - c + c / 4 + (979 * (month + 12 * j) - 2919) / 32 + day - 1;
+    return static_cast<std::int32_t>(n - ShiftDays);
 }
 
-// Branch-free: random dates would mispredict every test.
-inline std::uint32_t Leap(std::int32_t year)
+inline std::uint32_t Leap(std::uint32_t year)
 {
-    auto const y = static_cast<std::uint32_t>(year);
-    return (y & (y % 25 == 0 ? 15 : 3)) == 0;
+    return (year & (year % 25 == 0 ? 15 : 3)) == 0;
 }
 
-inline std::uint32_t Length(std::int32_t year, std::uint32_t month)
+inline std::uint32_t Length(std::uint32_t year, std::uint32_t month)
 {
-    auto const february = 28 + Leap(year);
-    auto const other = 30 | (month ^ (month >> 3));
-    return month == 2 ? february : other;
+    return (30 | (month ^ (month >> 3))) - (month == 2) * (2 - Leap(year));
 }
 
-// Years, then months, each clamping the day; months >= 0 after the sum for these inputs.
-inline Civil AddMonths(Civil date, std::int32_t years, std::int32_t months)
+// A year step moves only a 29 February off its day.
+inline std::uint32_t YearStepDay(Civil date, std::uint32_t year)
 {
-    auto const year = date.Year + years;
-    auto day = std::min(date.Day, Length(year, date.Month));
-    auto const total = static_cast<std::uint32_t>(
-        year * 12 + static_cast<std::int32_t>(date.Month) - 1 + months);
-    Civil to{static_cast<std::int32_t>(total / 12), total % 12 + 1, 0};
-    to.Day = std::min(day, Length(to.Year, to.Month));
-    return to;
+    return date.Day - ((date.Month == 2) & (date.Day == 29) & !Leap(year));
 }
 
-// The borrowing table as borrows: the earlier-from cases 0..3 borrow a day from the anchor's
-// month and then a year when the months went negative; the later-from cases 4..7 borrow the to
-// date's month when the from day is not later, and a year when the from month is not later.
+// a when `pick`, else b, without the branch that the compiler would take for a ?:.
+inline std::int32_t Pick(bool pick, std::int32_t a, std::int32_t b)
+{
+    return b ^ ((a ^ b) & -static_cast<std::int32_t>(pick));
+}
+
+// The borrowing table as borrows in both directions, one chosen without a branch. Moving the from
+// date by the years and months of a day borrow always lands in the month before the to date's.
 [[gnu::noinline]] void CalcDiff(calc::TDateTime Date1, calc::TDateTime Date2, std::int32_t &Years,
     std::int32_t &Months, std::int32_t &Weeks, std::int32_t &Days)
 {
-    auto const a = FromDays(static_cast<std::int32_t>(Date1));
-    auto const b = FromDays(static_cast<std::int32_t>(Date2));
+    auto const day1 = static_cast<std::int32_t>(Date1);
+    auto const day2 = static_cast<std::int32_t>(Date2);
+    auto const a = FromDays(day1);
+    auto const b = FromDays(day2);
     std::int32_t const y1 = a.Year, m1 = a.Month, d1 = a.Day;
     std::int32_t const y2 = b.Year, m2 = b.Month, d2 = b.Day;
-    std::int32_t days;
-    if (Date1 <= Date2) {
+    bool const later = day1 > day2;
+
+    bool const dayBorrow = d1 > d2;
+    auto months = m2 - m1 - dayBorrow;
+    bool const yearBorrow = months < 0;
+    auto const years = y2 - y1 - yearBorrow;
+    months += 12 * yearBorrow;
+    auto const before = b.Month - 1 + 12 * (b.Month == 1);
+    auto const anchorLength = static_cast<std::int32_t>(Length(b.Year, before));
+    auto const anchorDay = static_cast<std::int32_t>(YearStepDay(a, b.Year - yearBorrow));
+    auto const days = Pick(dayBorrow, std::max(anchorLength - anchorDay, 0) + d2, d2 - d1);
+
+    bool const same = (m1 == m2) & (d1 == d2);
+    bool const backDayBorrow = (d1 <= d2) & !same;
+    bool const backYearBorrow = (m1 <= m2) & !same & (y1 != y2);
+    auto const backDays
+        = d1 - d2 + backDayBorrow * static_cast<std::int32_t>(Length(b.Year, b.Month));
+
+    Years = Pick(later, y1 - y2 - backYearBorrow, years);
+    Months = Pick(later, m1 - m2 - backDayBorrow + 12 * backYearBorrow, months);
+    auto const total = static_cast<std::uint32_t>(Pick(later, backDays, days));
+    Weeks = static_cast<std::int32_t>(total / 7);
+    Days = static_cast<std::int32_t>(total % 7);
+}
+
+[[gnu::noinline]] calc::TDateTime ShiftYMD(
+    calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
+{
+    std::int32_t const sign = 1 - 2 * Subtract;
+    auto const from = FromDays(static_cast<std::int32_t>(Date));
+    auto const year = from.Year + sign * Years;
+    auto const total = year * 12 + from.Month - 1 + sign * Months;
+    auto const month = total % 12 + 1;
+    auto const day = std::min(YearStepDay(from, year), Length(total / 12, month));
+    return ToDays(total / 12, month, day) + sign * Days
+        + Subtract * static_cast<std::int32_t>(from.Day - day);
+}
+
+[[gnu::noinline]] calc::TDateTime ShiftDMY(
+    calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
+{
+    std::int32_t const sign = 1 - 2 * Subtract;
+    auto const from = FromDays(static_cast<std::int32_t>(Date) + sign * Days);
+    auto const total = from.Year * 12 + from.Month - 1 + sign * Months;
+    Civil const moved{total / 12 + sign * Years, total % 12 + 1, 0};
+    auto const day = std::min(from.Day, Length(total / 12, moved.Month));
+    return ToDays(moved.Year, moved.Month, std::min(day, Length(moved.Year, moved.Month)));
+}
+
+} // namespace floor
+
+namespace peer {
+
+using std::chrono::last;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr int DayZero = -25569; // 1899-12-30, counted from 1970-01-01
+
+year_month_day Civil(calc::TDateTime t)
+{
+    return year_month_day{sys_days{std::chrono::days{static_cast<int>(t) + DayZero}}};
+}
+
+calc::TDateTime Serial(sys_days day)
+{
+    return day.time_since_epoch().count() - DayZero;
+}
+
+// A step of years or months that lands past the end of a month takes the month's last day.
+year_month_day Clamped(year_month_day date)
+{
+    return date.ok() ? date : date.year() / date.month() / last;
+}
+
+int LastDay(year_month_day date)
+{
+    return static_cast<int>(static_cast<unsigned>((date.year() / date.month() / last).day()));
+}
+
+[[gnu::noinline]] void CalcDiff(calc::TDateTime Date1, calc::TDateTime Date2, std::int32_t &Years,
+    std::int32_t &Months, std::int32_t &Weeks, std::int32_t &Days)
+{
+    auto const a = Civil(Date1);
+    auto const b = Civil(Date2);
+    int const y1 = static_cast<int>(a.year()), y2 = static_cast<int>(b.year());
+    int const m1 = static_cast<int>(static_cast<unsigned>(a.month()));
+    int const m2 = static_cast<int>(static_cast<unsigned>(b.month()));
+    int const d1 = static_cast<int>(static_cast<unsigned>(a.day()));
+    int const d2 = static_cast<int>(static_cast<unsigned>(b.day()));
+    int days;
+    if (sys_days{a} <= sys_days{b}) {
         bool const dayBorrow = d1 > d2;
         Months = m2 - m1 - dayBorrow;
-        bool const yearBorrow = Months < 0;
-        Years = y2 - y1 - yearBorrow;
-        Months += 12 * yearBorrow;
-        auto const anchor = AddMonths(a, Years, Months);
-        auto const anchorDays = static_cast<std::int32_t>(Length(anchor.Year, anchor.Month))
-            - static_cast<std::int32_t>(anchor.Day);
-        days = dayBorrow ? anchorDays + d2 : d2 - d1;
+        Years = y2 - y1;
+        if (Months < 0) {
+            Months += 12;
+            --Years;
+        }
+        if (dayBorrow) {
+            auto const anchor
+                = Clamped(Clamped(a + std::chrono::years{Years}) + std::chrono::months{Months});
+            days = LastDay(anchor) - static_cast<int>(static_cast<unsigned>(anchor.day())) + d2;
+        } else {
+            days = d2 - d1;
+        }
     } else if (y1 == y2 && m1 == m2) {
         Years = 0, Months = 0, days = d1 - d2;
     } else {
@@ -146,7 +232,7 @@ inline Civil AddMonths(Civil date, std::int32_t years, std::int32_t months)
         bool const yearBorrow = m1 <= m2 && !same;
         Years = y1 - y2 - yearBorrow;
         Months = m1 - m2 - dayBorrow + 12 * yearBorrow;
-        days = d1 - d2 + (dayBorrow ? static_cast<std::int32_t>(Length(y2, m2)) : 0);
+        days = d1 - d2 + (dayBorrow ? LastDay(b) : 0);
     }
     Weeks = days / 7;
     Days = days % 7;
@@ -155,40 +241,47 @@ inline Civil AddMonths(Civil date, std::int32_t years, std::int32_t months)
 [[gnu::noinline]] calc::TDateTime ShiftYMD(
     calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
 {
-    std::int32_t const sign = 1 - 2 * Subtract;
-    auto const from = FromDays(static_cast<std::int32_t>(Date));
-    auto const to = AddMonths(from, sign * Years, sign * Months);
-    Days += Subtract * static_cast<std::int32_t>(to.Day - from.Day);
-    return ToDays(to.Year, to.Month, to.Day) + sign * Days;
+    int const sign = Subtract ? -1 : 1;
+    auto const from = Civil(Date);
+    auto const moved = Clamped(
+        Clamped(from + std::chrono::years{sign * Years}) + std::chrono::months{sign * Months});
+    int days = Days;
+    if (Subtract)
+        days += static_cast<int>(static_cast<unsigned>(moved.day()))
+            - static_cast<int>(static_cast<unsigned>(from.day()));
+    return Serial(sys_days{moved} + std::chrono::days{sign * days});
 }
 
 [[gnu::noinline]] calc::TDateTime ShiftDMY(
     calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
 {
-    std::int32_t const sign = 1 - 2 * Subtract;
-    auto const from = FromDays(static_cast<std::int32_t>(Date) + sign * Days);
-    auto to = AddMonths(from, 0, sign * Months);
-    to.Year += sign * Years;
-    to.Day = std::min(to.Day, Length(to.Year, to.Month));
-    return ToDays(to.Year, to.Month, to.Day);
+    int const sign = Subtract ? -1 : 1;
+    year_month_day const from{sys_days{Civil(Date)} + std::chrono::days{sign * Days}};
+    return Serial(sys_days{Clamped(
+        Clamped(from + std::chrono::months{sign * Months}) + std::chrono::years{sign * Years})});
 }
 
-} // namespace floor
+} // namespace peer
 
-// A floor that does not do the same job would make the ratios meaningless.
-void CheckFloors()
+// A floor or peer that does not do the same job would make the ratios meaningless.
+void CheckKernels()
 {
     for (auto const &p : Pairs()) {
-        std::int32_t y1, m1, w1, d1, y2, m2, w2, d2;
-        calc::CalcDiff(p.Date1, p.Date2, y1, m1, w1, d1);
-        floor::CalcDiff(p.Date1, p.Date2, y2, m2, w2, d2);
-        bool const same = y1 == y2 && m1 == m2 && w1 == w2 && d1 == d2
-            && calc::ShiftYMD(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
-                == floor::ShiftYMD(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
-            && calc::ShiftDMY(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
-                == floor::ShiftDMY(p.Date1, p.Years, p.Months, p.Total, p.Subtract);
-        if (!same) {
-            std::fprintf(stderr, "floor kernel disagrees on %.0f, %.0f\n", p.Date1, p.Date2);
+        std::int32_t y, m, w, d;
+        calc::CalcDiff(p.Date1, p.Date2, y, m, w, d);
+        auto const same = [&](auto diff, auto ymd, auto dmy) {
+            std::int32_t y2, m2, w2, d2;
+            diff(p.Date1, p.Date2, y2, m2, w2, d2);
+            return y == y2 && m == m2 && w == w2 && d == d2
+                && calc::ShiftYMD(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
+                == ymd(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
+                && calc::ShiftDMY(p.Date1, p.Years, p.Months, p.Total, p.Subtract)
+                == dmy(p.Date1, p.Years, p.Months, p.Total, p.Subtract);
+        };
+        if (!same(floor::CalcDiff, floor::ShiftYMD, floor::ShiftDMY)
+            || !same(peer::CalcDiff, peer::ShiftYMD, peer::ShiftDMY)) {
+            std::fprintf(
+                stderr, "a floor or peer kernel disagrees on %.0f, %.0f\n", p.Date1, p.Date2);
             std::exit(1);
         }
     }
@@ -225,12 +318,15 @@ template <auto Shift> void Shifting(benchmark::State &state)
 
 BENCHMARK(Difference<calc::CalcDiff>)->Name("CalcDiff");
 BENCHMARK(Difference<floor::CalcDiff>)->Name("CalcDiff_floor");
+BENCHMARK(Difference<peer::CalcDiff>)->Name("CalcDiff_chrono");
 BENCHMARK(Shifting<calc::ShiftYMD>)->Name("ShiftYMD");
 BENCHMARK(Shifting<floor::ShiftYMD>)->Name("ShiftYMD_floor");
+BENCHMARK(Shifting<peer::ShiftYMD>)->Name("ShiftYMD_chrono");
 BENCHMARK(Shifting<calc::ShiftDMY>)->Name("ShiftDMY");
 BENCHMARK(Shifting<floor::ShiftDMY>)->Name("ShiftDMY_floor");
+BENCHMARK(Shifting<peer::ShiftDMY>)->Name("ShiftDMY_chrono");
 
-// The console table, then each operation's time over its floor's.
+// The console table, then each operation against its floor and its peer, from the same run.
 class RatioReporter : public MedianReporter
 {
 public:
@@ -241,16 +337,17 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf(
-            "\n%-10s %12s %12s %7s %7s\n", "operation", "ns/call", "floor ns", "ratio", "target");
+        std::printf("\n%-10s %9s %9s %7s %10s %7s  %s\n", "operation", "ns/call", "floor ns",
+            "ratio", "chrono ns", "ratio", "target: <= 1.2 x floor, faster than chrono");
         for (auto const &name : Names()) {
             auto const ns = Time(name);
             auto const floorNs = Time(name + "_floor");
-            if (!floorNs)
+            auto const chronoNs = Time(name + "_chrono");
+            if (!floorNs || !chronoNs)
                 continue;
-            auto const ratio = *ns / *floorNs;
-            std::printf("%-10s %12.2f %12.2f %7.2f %7s\n", name.c_str(), *ns, *floorNs, ratio,
-                ratio <= 1.5 ? "<=1.5" : "MISSED");
+            bool const met = *ns <= 1.2 * *floorNs && *ns < *chronoNs;
+            std::printf("%-10s %9.2f %9.2f %7.2f %10.2f %7.2f  %s\n", name.c_str(), *ns, *floorNs,
+                *ns / *floorNs, *chronoNs, *ns / *chronoNs, met ? "met" : "MISSED");
         }
     }
 };
@@ -262,7 +359,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CheckFloors();
+    CheckKernels();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
