@@ -148,8 +148,12 @@ inline std::int64_t DaysFromCivil(Ymd date)
 // The day T falls on. Throws DateEncodeError when that day is outside the calendar (NaN too).
 inline std::int64_t DayOf(TDateTime t)
 {
-    // Truncation toward zero keeps every value strictly between these two in the calendar.
-    if (!(t > FirstDay - 1.0 && t < LastDay + 1.0))
+    // Truncation toward zero keeps every value strictly between FirstDay - 1 and LastDay + 1 in
+    // the calendar: one comparison of the distance from the middle, false for NaN too.
+    constexpr double middle = (FirstDay + LastDay) / 2;
+    constexpr double half = (LastDay - FirstDay) / 2 + 1;
+    static_assert(middle - half == FirstDay - 1 && middle + half == LastDay + 1);
+    if (!(std::fabs(t - middle) < half))
         detail::ThrowDateEncodeError();
     return static_cast<std::int64_t>(t);
 }
