@@ -10,8 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ovrin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
+    // A display name would be appended to every window title, the dialog's designed one too;
+    // the name alone titles the message boxes.
+    QApplication::setApplicationName(QStringLiteral("Ovrin"));
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OVRIN_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(OVRIN_APP_ID)));

@@ -114,8 +114,27 @@ void TForm1::StaticText1Click()
     QDesktopServices::openUrl(QUrl(HomePage()));
 }
 
+// A picker whose text is no date stops the command before anything is computed.
+bool TForm1::DatesAreValid()
+{
+    bool const difference = ui->CalcType->currentIndex() == 0;
+    QString problem;
+    if (difference && !ui->FromDate->IsValid())
+        problem = tr("The From date is not a valid date.");
+    else if (difference && !ui->Todate->IsValid())
+        problem = tr("The To date is not a valid date.");
+    else if (!difference && !ui->DiffdatePicker->IsValid())
+        problem = tr("The From date is not a valid date.");
+    if (problem.isEmpty())
+        return true;
+    ShowErrorBox(this, problem);
+    return false;
+}
+
 void TForm1::CalcBtnClick()
 {
+    if (!DatesAreValid())
+        return;
     try {
         if (ui->CalcType->currentIndex() == 0) {
             auto const texts

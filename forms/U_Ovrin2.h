@@ -42,6 +42,7 @@ private:
     void DateDataChange();
     void DiffdataChange();
     void StaticText1Click();
+    bool DatesAreValid();
     void CalcBtnClick();
     void TestBtnClick();
 

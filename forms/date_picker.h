@@ -2,36 +2,83 @@
 
 #include "calendar.h"
 
-#include <QDateEdit>
+#include <QAbstractSpinBox>
+#include <QDate>
+#include <QLocale>
 
-// A date box with a drop-down calendar in the locale's short date format, the year widened to
-// four digits so that every year 100..9999 can be shown and typed. It holds a time of day, which
-// setting only the date keeps.
-class TDateTimePicker : public QDateEdit
+class QAction;
+class QCalendarWidget;
+
+// A date box in the locale's short date format, the year widened to four digits so that every
+// year 100..9999 can be shown and typed, with a drop-down calendar (the arrow, Alt+Down or F4).
+//
+// A date typed in full is taken as it reads: the locale's order and separators, day and month of
+// one or two digits, a year of three or four digits as written and one of one or two digits in
+// 1950..2049. Text that is no such date is kept as typed and marked, and the box is not valid
+// until it is corrected. The arrow keys and the wheel step the day, month or year under the
+// cursor, clamping the day to the month. The box holds a time of day, which setting only the
+// date keeps.
+class TDateTimePicker : public QAbstractSpinBox
 {
     Q_OBJECT
 
 public:
     explicit TDateTimePicker(QWidget *parent = nullptr);
+    ~TDateTimePicker() override;
 
+    // The date held and its time of day; while the text is no date, the last date it showed.
     calc::TDateTime Serial() const;
     // The day of `date`; the time of day held stays.
     void SetSerial(calc::TDateTime date);
     // The day and the time of day of `dateTime`.
     void SetSerialWithTime(calc::TDateTime dateTime);
 
+    // Set dates outside minimumDate()..maximumDate() are pulled into that range.
+    QDate date() const { return held; }
+    void setDate(QDate date);
+    static QDate minimumDate() { return QDate(100, 1, 1); }
+    static QDate maximumDate() { return QDate(9999, 12, 31); }
+
+    // Whether the text is a date; false while it is being corrected.
+    bool IsValid() const { return valid; }
+
+    QString displayFormat() const { return format; }
     // The short date format with a two-digit year widened to four.
     static QString DisplayFormat();
 
+    void ShowCalendar();
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+
 signals:
-    // The date changed, by the user or by the program.
+    // The date held changed, by the user or by the program, or the text stopped being a date.
     void Change();
 
 protected:
+    StepEnabled stepEnabled() const override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void TextChanged(const QString &text);
+    void ShowHeld();
+    void Hold(QDate date);
+    void SetValid(bool isValid);
+    void PlaceEditor();
+    QRect ArrowRect() const;
+    void CalendarChose(QDate date);
+
+    QString format;
+    QLocale shownLocale;
+    QDate held;
     double timeOfDay = 0;
-    bool movedOnByItself = false;
+    bool valid = true;
+    // The separator the box put in by itself after the last key, which a typed one then replaces.
+    QString movedOnByItself;
+    QAction *notADateMark = nullptr;
+    QCalendarWidget *calendar = nullptr;
 };

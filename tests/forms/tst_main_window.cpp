@@ -100,7 +100,10 @@ private slots:
         // A typed change in the picker, as the user makes it.
         auto *to = Get<TDateTimePicker>("Todate");
         to->setFocus();
-        to->setCurrentSection(QDateTimeEdit::DaySection);
+        // The cursor into the day, "6/1|6/2020", and one up.
+        QTest::keyClick(to, Qt::Key_Home);
+        QTest::keyClick(to, Qt::Key_Right);
+        QTest::keyClick(to, Qt::Key_Right);
         QTest::keyClick(to, Qt::Key_Up);
         QCOMPARE(to->date(), QDate(2020, 6, 17));
         QCOMPARE(Text("DaysDiffEdt"), "");
@@ -220,7 +223,6 @@ private slots:
         TDateTimePicker picker;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QTEST(picker.displayFormat(), "format");
-        QVERIFY(picker.calendarPopup());
         picker.setDate(QDate(100, 1, 2));
         QTEST(picker.text(), "shown");
         QCOMPARE(picker.minimumDate(), QDate(100, 1, 1));
