@@ -390,15 +390,19 @@ void TDateTimePicker::keyPressEvent(QKeyEvent *event)
     // a field can take no more digits, so the separator typed after it only ends that field.
     QString const typed = event->text();
     bool const separatorKey = typed.size() == 1 && !typed[0].isDigit() && !typed[0].isSpace();
-    if (separatorKey && !movedOnByItself.isEmpty()
-        && Normalised(movedOnByItself).contains(typed[0].toCaseFolded())) {
-        movedOnByItself.clear();
-        event->accept();
-        return;
+    QLineEdit *edit = lineEdit();
+    if (separatorKey && !movedOnByItself.isEmpty()) {
+        if (Normalised(movedOnByItself).contains(typed[0].toCaseFolded())) {
+            movedOnByItself.clear();
+            event->accept();
+            return;
+        }
+        // Another separator than the format's: the text keeps the one typed.
+        if (edit->text().endsWith(movedOnByItself) && !edit->hasSelectedText())
+            edit->setText(edit->text().chopped(movedOnByItself.size()));
     }
     movedOnByItself.clear();
     QAbstractSpinBox::keyPressEvent(event);
-    QLineEdit *edit = lineEdit();
     if (typed.size() == 1 && typed[0].isDigit() && !edit->hasSelectedText()
         && edit->cursorPosition() == edit->text().size()) {
         QString const separator = SeparatorDue(edit->text(), *Analyse(format));

@@ -1,0 +1,251 @@
+// Dates as a person gives them to the main window's pickers: typed in the locale's short format,
+// or picked from the drop-down calendar with the keyboard.
+#include "date_picker.h"
+#include "form_test_support.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+QLocale const Us(QLocale::English, QLocale::UnitedStates);
+QLocale const Gb(QLocale::English, QLocale::UnitedKingdom);
+QLocale const De(QLocale::German, QLocale::Germany);
+QLocale const Ja(QLocale::Japanese, QLocale::Japan);
+
+QDate const NotADate;
+
+} // namespace
+
+class DateEntryTest : public QObject, private form_test::Windows
+{
+    Q_OBJECT
+
+private:
+    void OpenIn(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        Open();
+    }
+    TDateTimePicker *From() const { return Get<TDateTimePicker>("FromDate"); }
+    // Types the text into the picker and leaves it with Tab, as a person moves on.
+    void TypeInto(TDateTimePicker *picker, const QString &text)
+    {
+        form_test::Type(picker, text);
+        QTest::keyClick(picker, Qt::Key_Tab);
+    }
+    static QAction *Mark(TDateTimePicker *picker)
+    {
+        auto const actions = picker->findChild<QLineEdit *>()->actions();
+        return actions.isEmpty() ? nullptr : actions.first();
+    }
+
+private slots:
+    void initTestCase() { form_test::FixToday(); }
+    void cleanup()
+    {
+        Close();
+        QLocale::setDefault(Us);
+    }
+
+    // `before` is typed first, so that the date the picker held cannot leak into the new one.
+    void typedDateIsTakenWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QLocale const c = QLocale::c();
+        QTest::newRow("C leap day, held year not leap") << c << "6/15/2026"
+                                                        << "2/29/2012" << QDate(2012, 2, 29);
+        QTest::newRow("C Feb 30") << c << ""
+                                  << "2/30/2012" << NotADate;
+        QTest::newRow("C three-digit year") << c << ""
+                                            << "1/1/101" << QDate(101, 1, 1);
+        QTest::newRow("C year 999") << c << ""
+                                    << "1/1/999" << QDate(999, 1, 1);
+        QTest::newRow("C month 13") << c << ""
+                                    << "13/1/2010" << NotADate;
+        QTest::newRow("C two-digit year 49") << c << ""
+                                             << "1/1/49" << QDate(2049, 1, 1);
+        QTest::newRow("C two-digit year 50") << c << ""
+                                             << "1/1/50" << QDate(1950, 1, 1);
+        QTest::newRow("C one-digit year") << c << ""
+                                          << "7/4/5" << QDate(2005, 7, 4);
+        QTest::newRow("C last day") << c << ""
+                                    << "12/31/9999" << QDate(9999, 12, 31);
+        QTest::newRow("C below year 100") << c << ""
+                                          << "12/31/0099" << NotADate;
+        QTest::newRow("C five-digit year") << c << ""
+                                           << "1/1/10000" << NotADate;
+        QTest::newRow("C no separators") << c << ""
+                                         << "3102021" << QDate(2021, 3, 10);
+        QTest::newRow("C two fields") << c << ""
+                                      << "3/1" << NotADate;
+        QTest::newRow("C trailing letter") << c << ""
+                                           << "3/10/2021x" << NotADate;
+        QTest::newRow("C empty") << c << ""
+                                 << "" << NotADate;
+        QTest::newRow("en_US full") << Us << ""
+                                    << "12/25/2022" << QDate(2022, 12, 25);
+        QTest::newRow("en_US wrong separator") << Us << ""
+                                               << "12.25.2022" << NotADate;
+        QTest::newRow("en_GB day first") << Gb << "15/02/2011"
+                                         << "31/01/2010" << QDate(2010, 1, 31);
+        QTest::newRow("en_GB 31 May from a 30-day month") << Gb << "15/04/2011"
+                                                          << "31/05/2010" << QDate(2010, 5, 31);
+        QTest::newRow("de_DE from February") << De << "15.02.2011"
+                                             << "31.01.2010" << QDate(2010, 1, 31);
+        QTest::newRow("de_DE from a 30-day month") << De << "15.04.2011"
+                                                   << "31.05.2010" << QDate(2010, 5, 31);
+        QTest::newRow("de_DE short fields") << De << ""
+                                            << "5.1.22" << QDate(2022, 1, 5);
+        QTest::newRow("de_DE 31 April") << De << ""
+                                        << "31.04.2010" << NotADate;
+        QTest::newRow("de_DE slashes") << De << ""
+                                       << "31/01/2010" << NotADate;
+        QTest::newRow("ja_JP year first") << Ja << ""
+                                          << "2012/2/29" << QDate(2012, 2, 29);
+        QTest::newRow("ja_JP no separators") << Ja << ""
+                                             << "20211231" << QDate(2021, 12, 31);
+        QTest::newRow("ja_JP day first") << Ja << ""
+                                         << "29/2/2012" << NotADate;
+    }
+    void typedDateIsTakenWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        OpenIn(locale);
+        auto *picker = From();
+        if (!before.isEmpty()) {
+            TypeInto(picker, before);
+            QVERIFY(picker->IsValid());
+        }
+        Calculate();
+        TypeInto(picker, typed);
+        QCOMPARE(Text("YMWDDiffsEdt"), "");
+        QCOMPARE(picker->IsValid(), date.isValid());
+        QAction *mark = Mark(picker);
+        QVERIFY(mark);
+        QCOMPARE(mark->isVisible(), !date.isValid());
+        if (date.isValid()) {
+            QCOMPARE(picker->date(), date);
+            QCOMPARE(picker->text(), locale.toString(date, picker->displayFormat()));
+            QVERIFY(picker->accessibleDescription().isEmpty());
+        } else {
+            // Kept for correcting, and said to a screen reader.
+            QCOMPARE(picker->text(), typed);
+            QVERIFY(!picker->accessibleDescription().isEmpty());
+        }
+    }
+
+    void correctedTextClearsTheMark()
+    {
+        OpenIn(QLocale::c());
+        auto *picker = From();
+        TypeInto(picker, QStringLiteral("2/30/2012"));
+        QVERIFY(!picker->IsValid());
+        TypeInto(picker, QStringLiteral("2/29/2012"));
+        QVERIFY(picker->IsValid());
+        QVERIFY(!Mark(picker)->isVisible());
+        QVERIFY(picker->accessibleDescription().isEmpty());
+    }
+
+    // The difference the user typed, not one with a day clamped to the year held before.
+    void typedDatesCalculate()
+    {
+        OpenIn(QLocale::c());
+        TypeInto(From(), QStringLiteral("2/29/2012"));
+        TypeInto(Get<TDateTimePicker>("Todate"), QStringLiteral("2/28/2013"));
+        Calculate();
+        QCOMPARE(Text("YMWDDiffsEdt"), "11 months, 4 weeks, 2 days");
+        QCOMPARE(Text("DaysDiffEdt"), "365 days");
+    }
+
+    void calculateNamesTheInvalidField_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("From") << 0 << "FromDate"
+                              << "DaysDiffEdt"
+                              << "The From date is not a valid date.";
+        QTest::newRow("To") << 0 << "Todate"
+                            << "DaysDiffEdt"
+                            << "The To date is not a valid date.";
+        QTest::newRow("shift date") << 1 << "DiffdatePicker"
+                                    << "DateDiffEdt"
+                                    << "The From date is not a valid date.";
+    }
+    void calculateNamesTheInvalidField()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, picker);
+        QFETCH(QString, result);
+        OpenIn(Us);
+        Get<QComboBox>("CalcType")->setCurrentIndex(mode);
+        TypeInto(Get<TDateTimePicker>(picker.toLatin1()), QStringLiteral("2/30/2012"));
+        auto const seen = form_test::CloseMessageBoxOf([this] { Calculate(); });
+        QVERIFY(seen.critical);
+        QCOMPARE(seen.title, QApplication::applicationDisplayName());
+        QTEST(seen.text, "message");
+        QCOMPARE(Text(result.toLatin1()), "");
+        QCOMPARE(Text("YMWDDiffsEdt"), "");
+    }
+
+    void keyboardOpensTheCalendar_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Qt::DayOfWeek>("firstDay");
+        QTest::newRow("Alt+Down, en_US")
+            << Us << int(Qt::Key_Down) << int(Qt::AltModifier) << Qt::Sunday;
+        QTest::newRow("F4, de_DE") << De << int(Qt::Key_F4) << int(Qt::NoModifier) << Qt::Monday;
+    }
+    void keyboardOpensTheCalendar()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        OpenIn(locale);
+        auto *picker = From();
+        picker->setFocus();
+        auto open = [&] {
+            QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            auto *calendar = picker->findChild<QCalendarWidget *>();
+            return calendar && calendar->isVisible() ? calendar : nullptr;
+        };
+        auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+        QCalendarWidget *calendar = open();
+        QVERIFY(calendar);
+        QTEST(calendar->firstDayOfWeek(), "firstDay");
+        QCOMPARE(calendar->selectedDate(), QDate(2020, 6, 15));
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(picker->date(), QDate(2020, 6, 23));
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QVERIFY(picker->IsValid());
+
+        Calculate();
+        picker->setFocus();
+        QVERIFY(open());
+        press(Qt::Key_Up);
+        press(Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(picker->date(), QDate(2020, 6, 23));
+        QVERIFY2(!Text("DaysDiffEdt").isEmpty(), "Escape changes nothing");
+    }
+};
+
+QTEST_MAIN(DateEntryTest)
+#include "tst_date_entry.moc"
