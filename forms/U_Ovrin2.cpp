@@ -26,6 +26,13 @@ TForm1::TForm1(QWidget *parent)
     //: The link at the bottom of the main window; %1 is the web address.
     ui->StaticText1->setText(tr("Ovrin on the web: %1").arg(HomePage()));
     ui->StaticText1->setAccessibleName(ui->StaticText1->text());
+    FixedTexts.emplace_back(ui->StaticText1, QPalette::WindowText, QPalette::Window,
+        std::vector{QPalette::Link, QPalette::WindowText});
+    FixedTexts.emplace_back(
+        ui->TestBtn, QPalette::ButtonText, QPalette::Button, std::vector{QPalette::ButtonText});
+    FixedTexts.emplace_back(ui->Memo1, QPalette::Text, QPalette::Base, std::vector{QPalette::Text});
+    for (auto const &fixed : FixedTexts)
+        fixed.Apply();
 
     connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);
     connect(ui->FromDate, &TDateTimePicker::Change, this, &TForm1::DateDataChange);
@@ -54,6 +61,11 @@ void TForm1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    // The window's own palette changes only with the user's.
+    if (event->type() == QEvent::PaletteChange) {
+        for (auto const &fixed : FixedTexts)
+            fixed.Apply();
+    }
 }
 
 void TForm1::FormCreate()

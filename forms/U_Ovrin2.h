@@ -1,8 +1,11 @@
 #pragma once
 
+#include "readable_colours.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -51,4 +54,6 @@ private:
     // The words around the numbers in the result boxes and the dialog's labels, in the language
     // of the translations installed when the window was made.
     std::unique_ptr<const calc::Wording> Words;
+    // The designed text colours on backgrounds that follow the user's palette.
+    std::vector<FixedTextColour> FixedTexts;
 };

@@ -1,0 +1,196 @@
+// Both windows as rendered under the default palette and under dark ones: every visible text
+// reads at 4.5:1 or better against what is drawn behind it.
+#include "form_test_support.h"
+#include "readable_colours.h"
+#include "static_text.h"
+#include "wrap_check_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <map>
+
+namespace {
+
+// A dark scheme as desktops ship them; `link` is the scheme's link colour.
+QPalette Dark(QColor link)
+{
+    QPalette p;
+    QColor const window(53, 53, 53), base(35, 35, 35), text(238, 238, 238);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, text);
+        p.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
+        p.setColor(group, QPalette::Link, link);
+        p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        p.setColor(group, QPalette::HighlightedText, Qt::black);
+        p.setColor(group, QPalette::Light, QColor(80, 80, 80));
+        p.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+        p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+        p.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+        p.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    return p;
+}
+
+// Where a control draws its text, in its own coordinates; empty for controls without text.
+QRect TextArea(QWidget *w)
+{
+    QStyleOptionButton button;
+    if (auto *wrap = qobject_cast<TWrapCheckBox *>(w))
+        return wrap->CaptionRect();
+    if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        button.initFrom(check);
+        button.text = check->text();
+        return w->style()->subElementRect(QStyle::SE_CheckBoxContents, &button, w);
+    }
+    if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        button.initFrom(radio);
+        button.text = radio->text();
+        return w->style()->subElementRect(QStyle::SE_RadioButtonContents, &button, w);
+    }
+    if (qobject_cast<QPushButton *>(w))
+        return w->rect().adjusted(4, 4, -4, -4);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text().isEmpty() ? QRect() : label->contentsRect();
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return w->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text().isEmpty() ? QRect() : edit->rect().adjusted(2, 2, -2, -2);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        return memo->viewport()->geometry();
+    return {};
+}
+
+// The most frequent colour of the area is the background; the pixel that differs from it most
+// is the text at full strength, where anti-aliasing has left some.
+double TextContrast(const QImage &image, QRect area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto [colour, count] : counts) {
+        if (count > most)
+            std::tie(background, most) = std::tie(colour, count);
+    }
+    double best = 1;
+    for (auto [colour, count] : counts)
+        best = std::max(best, ContrastRatio(QColor(colour), QColor(background)));
+    return best;
+}
+
+} // namespace
+
+class ColoursTest : public QObject, private form_test::Windows
+{
+    Q_OBJECT
+
+private:
+    // Every enabled, visible control with text: the covered panel is disabled.
+    static void CheckContrast(QWidget *window)
+    {
+        QImage const shot = window->grab().toImage();
+        QCOMPARE(shot.size(), window->size());
+        int checked = 0;
+        for (auto *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !w->isEnabled() || w->window() != window)
+                continue;
+            QRect const area = TextArea(w);
+            if (area.isEmpty())
+                continue;
+            QRect const shown
+                = QRect(w->mapTo(window, area.topLeft()), area.size()).intersected(shot.rect());
+            double const contrast = TextContrast(shot, shown);
+            QVERIFY2(contrast >= ReadableContrast,
+                qPrintable(QStringLiteral("%1 %2: %3:1")
+                               .arg(w->metaObject()->className(), w->objectName())
+                               .arg(contrast, 0, 'f', 2)));
+            ++checked;
+        }
+        QVERIFY(checked >= 10);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        form_test::FixToday();
+    }
+    void cleanup()
+    {
+        Close();
+        QApplication::setPalette(QPalette());
+    }
+
+    void contrastRatioFollowsWcag()
+    {
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(ContrastRatio(QColor(119, 119, 119), QColor(119, 119, 119)), 1.0);
+        // #777 on white, the customary example just under 4.5:1.
+        QVERIFY(qAbs(ContrastRatio(QColor(119, 119, 119), Qt::white) - 4.48) < 0.01);
+    }
+
+    void textsReadInEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("default") << QPalette() << false;
+        QTest::newRow("dark, light link") << Dark(QColor(138, 180, 248)) << false;
+        QTest::newRow("dark, dim link") << Dark(QColor(42, 130, 218)) << false;
+        QTest::newRow("dark after start") << Dark(QColor(138, 180, 248)) << true;
+    }
+    void textsReadInEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, switched);
+        if (!switched)
+            QApplication::setPalette(palette);
+        Open();
+        if (switched) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
+        auto *type = Get<QComboBox>("CalcType");
+        for (int mode : {0, 1}) {
+            type->setCurrentIndex(mode);
+            Calculate();
+            CheckContrast(form.get());
+        }
+        form_test::Activate(dialog);
+        CheckContrast(dialog);
+    }
+
+    // The footer follows the palette's link colour where the designed blue is too faint.
+    void linkTakesThePalettesLinkColour()
+    {
+        QColor const link(138, 180, 248);
+        QApplication::setPalette(Dark(link));
+        Open();
+        QCOMPARE(Get<TStaticText>("StaticText1")->palette().color(QPalette::WindowText), link);
+        QApplication::setPalette(QPalette());
+        QCoreApplication::processEvents();
+        QCOMPARE(Get<TStaticText>("StaticText1")->palette().color(QPalette::WindowText),
+            QColor(0, 0, 255));
+    }
+};
+
+QTEST_MAIN(ColoursTest)
+#include "tst_colours.moc"
