@@ -90,9 +90,12 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 
 QValidator::State TSpinEdit::validate(QString &input, int &) const
 {
-    QString const decimal = locale().decimalPoint();
+    // Either mark a person may write a fraction or a thousands group with is let in, so that the
+    // text stays what was typed and reads as no whole number, not as the digits run together.
+    QString const marks
+        = locale().decimalPoint() + locale().groupSeparator() + QStringLiteral(".,");
     for (QChar c : input) {
-        if ((c < u'0' || c > u'9') && c != u'+' && c != u'-' && !decimal.contains(c))
+        if ((c < u'0' || c > u'9') && c != u'+' && c != u'-' && !marks.contains(c))
             return QValidator::Invalid;
     }
     return QValidator::Acceptable;
