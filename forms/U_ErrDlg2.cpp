@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QString>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -25,6 +27,11 @@ TErrDlg::TErrDlg(QWidget *parent)
     ScaleToScreen(this);
     CentreOnScreen(this);
     ui->Difflimit->setFocus();
+    // The report lines are English around the dates: a line that starts with a right-to-left
+    // date must not turn the whole line round.
+    QTextOption option = ui->Memo1->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    ui->Memo1->document()->setDefaultTextOption(option);
 
     connect(ui->OKBtn, &QPushButton::clicked, this, &TErrDlg::OKBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TErrDlg::CancelBtnClick);

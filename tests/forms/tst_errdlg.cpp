@@ -3,8 +3,12 @@
 #include "form_test_support.h"
 #include "spin_edit.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBlock>
 #include <functional>
 #include <memory>
 
@@ -128,6 +132,50 @@ private slots:
         dialog->AppendReport({"#1: a", "", "summary"});
         dialog->AppendReport({"#2: b"});
         QCOMPARE(report->toPlainText(), "#1: a\n\nsummary\n#2: b");
+    }
+    // The report lines and the pair labels are English with numbers: laid out right to left they
+    // read scrambled, so they keep left to right in every locale, all starting at their left edge.
+    void reportReadsLeftToRightInRightToLeftLocales()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        TErrDlg rtl;
+        rtl.BeginRun();
+        // As a run in Arabic fills them: the dates in the long format of the locale.
+        QLocale const arabic(QLocale::Arabic, QLocale::Egypt);
+        auto date = [&arabic](int day) {
+            return arabic.toString(QDate(2010, 1, day), QLocale::LongFormat).toStdString();
+        };
+        rtl.ShowPair({date(31), date(5), "1 month, 5 days", "YMD recalc order: " + date(5),
+            "DMY recalc order: " + date(5)});
+        rtl.AppendReport({date(31) + " - " + date(5) + ": #12", "#13 " + date(5)});
+        form_test::Activate(&rtl);
+        QImage const shot = rtl.grab().toImage();
+        // The first column, counted from the widget's left edge, that differs from its corner.
+        auto firstInk = [&shot, &rtl](QWidget *w) {
+            QRect const r(w->mapTo(&rtl, QPoint()), w->size());
+            QRgb const background = shot.pixel(r.topLeft());
+            for (int x = r.left(); x <= r.right(); ++x) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    if (shot.pixel(x, y) != background)
+                        return x - r.left();
+                }
+            }
+            return -1;
+        };
+        int labelInk = -1;
+        for (auto name : {"d1Lbl", "D2Lbl", "DDiffLbl", "RecalcLblYMD", "RecalcLblDMY"}) {
+            int const ink = firstInk(Find<QLabel>(&rtl, name));
+            QVERIFY2(ink >= 0 && ink < 4, name);
+            if (labelInk < 0)
+                labelInk = ink;
+            QCOMPARE(ink, labelInk);
+        }
+        auto *report = Find<QPlainTextEdit>(&rtl, "Memo1");
+        for (auto block = report->document()->begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.textDirection(), Qt::LeftToRight);
+        int const ink = firstInk(report->viewport());
+        QVERIFY2(ink >= 0 && ink < 12, qPrintable(QString::number(ink)));
     }
 };
 
