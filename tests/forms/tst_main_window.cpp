@@ -70,6 +70,13 @@ private slots:
         QCOMPARE(Text("DaysDiffEdt"), "Same date");
     }
 
+    // The captions as designed; the program sets no display name for the platform to append.
+    void titlesAsDesigned()
+    {
+        QCOMPARE(form->windowTitle(), "Ovrin Date Calculator");
+        QCOMPARE(dialog->windowTitle(), "Ovrin Checking/Debugging ");
+    }
+
     void switchingPanelsKeepsResults()
     {
         auto *type = Get<QComboBox>("CalcType");
@@ -157,6 +164,10 @@ private slots:
                                     << "-" << 0;
         QTest::newRow("decimal") << "1.5"
                                  << "1.5" << 0;
+        QTest::newRow("decimal-comma") << "1,5"
+                                       << "1,5" << 0;
+        QTest::newRow("thousands") << "1,000"
+                                   << "1,000" << 0;
         QTest::newRow("letters-are-kept-out") << "1a2b"
                                               << "12" << 12;
         QTest::newRow("blank-kept-out") << "3 4"
