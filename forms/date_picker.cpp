@@ -265,6 +265,9 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
             ShowHeld();
             if (hasFocus())
                 selectAll();
+        } else if (!valid && !hasFocus()) {
+            // The mark takes room: show where the text begins, which is where one reads it from.
+            lineEdit()->setCursorPosition(0);
         }
     });
     // Like the picker it stands in for, it starts at the moment it was made.
