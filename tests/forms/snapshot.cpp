@@ -2,8 +2,10 @@
 //   forms_snapshot main     the main window after a difference was calculated
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
 //   forms_snapshot shift    the main window after a date was shifted (not in docs/)
-// A language as second argument ("de", "ja") shows the windows in it, dates in its formats.
+// A language as second argument ("de", "ja") shows the windows in it, dates in its formats; a
+// third argument "dark" shows them under a dark colour scheme. scripts/screenshots.sh takes them.
 #include "U_Ovrin2.h"
+#include "dark_palette.h"
 #include "date_picker.h"
 #include "spin_edit.h"
 #include "translations.h"
@@ -20,7 +22,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
+    QApplication::setApplicationName(QStringLiteral("Ovrin"));
     QLocale const locale = argc > 2 ? QLocale(QString::fromLatin1(argv[2]))
                                     : QLocale(QLocale::English, QLocale::UnitedStates);
     QLocale::setDefault(locale);
@@ -28,6 +30,8 @@ int main(int argc, char *argv[])
     calc::SetFixedToday(calc::MakeDate(2020, 6, 15));
     bool const dialog = argc > 1 && std::strcmp(argv[1], "dialog") == 0;
     bool const shift = argc > 1 && std::strcmp(argv[1], "shift") == 0;
+    if (argc > 3 && std::strcmp(argv[3], "dark") == 0)
+        QApplication::setPalette(DarkPalette());
 
     TForm1 form;
     form.show();

@@ -1,5 +1,6 @@
 // Both windows as rendered under the default palette and under dark ones: every visible text
 // reads at 4.5:1 or better against what is drawn behind it.
+#include "dark_palette.h"
 #include "form_test_support.h"
 #include "readable_colours.h"
 #include "static_text.h"
@@ -15,32 +16,6 @@
 #include <map>
 
 namespace {
-
-// A dark scheme as desktops ship them; `link` is the scheme's link colour.
-QPalette Dark(QColor link)
-{
-    QPalette p;
-    QColor const window(53, 53, 53), base(35, 35, 35), text(238, 238, 238);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, window);
-        p.setColor(group, QPalette::WindowText, text);
-        p.setColor(group, QPalette::Base, base);
-        p.setColor(group, QPalette::AlternateBase, window);
-        p.setColor(group, QPalette::Text, text);
-        p.setColor(group, QPalette::Button, window);
-        p.setColor(group, QPalette::ButtonText, text);
-        p.setColor(group, QPalette::PlaceholderText, QColor(150, 150, 150));
-        p.setColor(group, QPalette::Link, link);
-        p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
-        p.setColor(group, QPalette::HighlightedText, Qt::black);
-        p.setColor(group, QPalette::Light, QColor(80, 80, 80));
-        p.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
-        p.setColor(group, QPalette::Mid, QColor(40, 40, 40));
-        p.setColor(group, QPalette::Dark, QColor(25, 25, 25));
-        p.setColor(group, QPalette::Shadow, Qt::black);
-    }
-    return p;
-}
 
 // Where a control draws its text, in its own coordinates; empty for controls without text.
 QRect TextArea(QWidget *w)
@@ -153,9 +128,9 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("switched");
         QTest::newRow("default") << QPalette() << false;
-        QTest::newRow("dark, light link") << Dark(QColor(138, 180, 248)) << false;
-        QTest::newRow("dark, dim link") << Dark(QColor(42, 130, 218)) << false;
-        QTest::newRow("dark after start") << Dark(QColor(138, 180, 248)) << true;
+        QTest::newRow("dark, light link") << DarkPalette(QColor(138, 180, 248)) << false;
+        QTest::newRow("dark, dim link") << DarkPalette(QColor(42, 130, 218)) << false;
+        QTest::newRow("dark after start") << DarkPalette(QColor(138, 180, 248)) << true;
     }
     void textsReadInEveryPalette()
     {
@@ -182,7 +157,7 @@ private slots:
     void linkTakesThePalettesLinkColour()
     {
         QColor const link(138, 180, 248);
-        QApplication::setPalette(Dark(link));
+        QApplication::setPalette(DarkPalette(link));
         Open();
         QCOMPARE(Get<TStaticText>("StaticText1")->palette().color(QPalette::WindowText), link);
         QApplication::setPalette(QPalette());
