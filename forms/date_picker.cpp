@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextCharFormat>
 #include <QTime>
 #include <algorithm>
 #include <array>
@@ -505,6 +506,10 @@ void TDateTimePicker::ShowCalendar()
         calendar->setDateRange(minimumDate(), maximumDate());
         calendar->setLocale(shownLocale);
         calendar->setFirstDayOfWeek(shownLocale.firstDayOfWeek());
+        // Weekends in the palette's text colour: the calendar's own red reads under 4.5:1 on
+        // light and dark backgrounds alike.
+        for (auto day : {Qt::Saturday, Qt::Sunday})
+            calendar->setWeekdayTextFormat(day, QTextCharFormat());
         // Enter or a double click picks the date, and so does a single click.
         connect(calendar, &QCalendarWidget::activated, this, &TDateTimePicker::CalendarChose);
         connect(calendar, &QCalendarWidget::clicked, this, &TDateTimePicker::CalendarChose);

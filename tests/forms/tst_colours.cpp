@@ -1,11 +1,13 @@
 // Both windows as rendered under the default palette and under dark ones: every visible text
 // reads at 4.5:1 or better against what is drawn behind it.
 #include "dark_palette.h"
+#include "date_picker.h"
 #include "form_test_support.h"
 #include "readable_colours.h"
 #include "static_text.h"
 #include "wrap_check_box.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTableView>
 #include <map>
 
 namespace {
@@ -102,6 +105,45 @@ private:
         QVERIFY(checked >= 10);
     }
 
+    // The drop-down calendar's week numbers and the days of the month it shows.
+    static void CheckCalendarContrast(TDateTimePicker *picker)
+    {
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_F4);
+        auto *calendar = picker->findChild<QCalendarWidget *>();
+        QVERIFY(calendar && calendar->isVisible());
+        auto *view = calendar->findChild<QTableView *>();
+        QVERIFY(view);
+        QImage const shot = view->viewport()->grab().toImage();
+        QAbstractItemModel const *model = view->model();
+        int checked = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                QModelIndex const cell = model->index(row, column);
+                bool number = false;
+                int const day = cell.data().toInt(&number);
+                bool const otherMonth
+                    = column > 0 && ((row <= 1 && day > 14) || (row >= 5 && day < 15));
+                // The selected day is drawn in the palette's own highlight colours.
+                bool const selected = column > 0 && day == calendar->selectedDate().day();
+                if (!number || otherMonth || selected)
+                    continue;
+                QRect const area = view->visualRect(cell).adjusted(1, 1, -1, -1);
+                double const contrast = TextContrast(shot, area);
+                QVERIFY2(contrast >= ReadableContrast,
+                    qPrintable(QStringLiteral("calendar %1 at row %2, column %3: %4:1")
+                                   .arg(day)
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(contrast, 0, 'f', 2)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 30);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -149,6 +191,7 @@ private slots:
             Calculate();
             CheckContrast(form.get());
         }
+        CheckCalendarContrast(Get<TDateTimePicker>("DiffdatePicker"));
         form_test::Activate(dialog);
         CheckContrast(dialog);
     }
