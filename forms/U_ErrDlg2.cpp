@@ -27,8 +27,8 @@ TErrDlg::TErrDlg(QWidget *parent)
     ScaleToScreen(this);
     CentreOnScreen(this);
     ui->Difflimit->setFocus();
-    // The report lines are English around the dates: a line that starts with a right-to-left
-    // date must not turn the whole line round.
+    // The report lines are left-to-right words around the dates: a line that starts with a
+    // right-to-left date must not turn the whole line round.
     QTextOption option = ui->Memo1->document()->defaultTextOption();
     option.setTextDirection(Qt::LeftToRight);
     ui->Memo1->document()->setDefaultTextOption(option);
