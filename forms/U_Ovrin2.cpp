@@ -131,9 +131,12 @@ bool TForm1::DatesAreValid()
 {
     bool const difference = ui->CalcType->currentIndex() == 0;
     QString problem;
+    //: Calculate refused: a date field holds text that is no date. The field is named as its
+    //: label in the window reads ("From", "To").
     if (difference && !ui->FromDate->IsValid())
         problem = tr("The From date is not a valid date.");
     else if (difference && !ui->Todate->IsValid())
+        //: As above, for the To field.
         problem = tr("The To date is not a valid date.");
     else if (!difference && !ui->DiffdatePicker->IsValid())
         problem = tr("The From date is not a valid date.");

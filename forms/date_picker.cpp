@@ -342,6 +342,8 @@ void TDateTimePicker::SetValid(bool isValid)
     if (isValid == valid)
         return;
     valid = isValid;
+    //: Tooltip and screen-reader description of a date field whose text is no date; %1 is a
+    //: date in the field's format.
     QString const note = valid
         ? QString()
         : tr("Not a valid date; type a date such as %1").arg(shownLocale.toString(held, format));
