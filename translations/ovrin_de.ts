@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>TDateTimePicker</name>
+    <message>
+        <source>Not a valid date; type a date such as %1</source>
+        <extracomment>Tooltip and screen-reader description of a date field whose text is no date; %1 is a date in the field&apos;s format.</extracomment>
+        <translation>Kein gültiges Datum; geben Sie ein Datum wie %1 ein</translation>
+    </message>
+</context>
+<context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
@@ -175,6 +183,16 @@ und Abweichungen über dem Grenzwert anzeigen.</translation>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
         <translation>Ovrin im Web: %1</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
+        <translation>Das Von-Datum ist kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>The To date is not a valid date.</source>
+        <extracomment>As above, for the To field.</extracomment>
+        <translation>Das Bis-Datum ist kein gültiges Datum.</translation>
     </message>
 </context>
 <context>

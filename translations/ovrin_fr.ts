@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>TDateTimePicker</name>
+    <message>
+        <source>Not a valid date; type a date such as %1</source>
+        <extracomment>Tooltip and screen-reader description of a date field whose text is no date; %1 is a date in the field&apos;s format.</extracomment>
+        <translation>Date non valide ; saisissez une date comme %1</translation>
+    </message>
+</context>
+<context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
@@ -175,6 +183,16 @@ et affiche les écarts au-delà du seuil choisi.</translation>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
         <translation>Ovrin sur le Web : %1</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
+        <translation>La date « Du » n’est pas une date valide.</translation>
+    </message>
+    <message>
+        <source>The To date is not a valid date.</source>
+        <extracomment>As above, for the To field.</extracomment>
+        <translation>La date « Au » n’est pas une date valide.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>TDateTimePicker</name>
+    <message>
+        <source>Not a valid date; type a date such as %1</source>
+        <extracomment>Tooltip and screen-reader description of a date field whose text is no date; %1 is a date in the field&apos;s format.</extracomment>
+        <translation>Nieprawidłowa data; wpisz datę, np. %1</translation>
+    </message>
+</context>
+<context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
@@ -175,6 +183,16 @@ i pokazuje różnice większe niż podany próg.</translation>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
         <translation>Ovrin w sieci: %1</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
+        <translation>Data „Od” nie jest prawidłową datą.</translation>
+    </message>
+    <message>
+        <source>The To date is not a valid date.</source>
+        <extracomment>As above, for the To field.</extracomment>
+        <translation>Data „Do” nie jest prawidłową datą.</translation>
     </message>
 </context>
 <context>

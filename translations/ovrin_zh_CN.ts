@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>TDateTimePicker</name>
+    <message>
+        <source>Not a valid date; type a date such as %1</source>
+        <extracomment>Tooltip and screen-reader description of a date field whose text is no date; %1 is a date in the field&apos;s format.</extracomment>
+        <translation>不是有效的日期；请输入类似 %1 的日期</translation>
+    </message>
+</context>
+<context>
     <name>TErrDlg</name>
     <message>
         <source>Ovrin Checking/Debugging </source>
@@ -174,6 +182,16 @@ and display differences greater than specified amount.</source>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
         <translation>Ovrin 网站：%1</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
+        <translation>起始日期不是有效的日期。</translation>
+    </message>
+    <message>
+        <source>The To date is not a valid date.</source>
+        <extracomment>As above, for the To field.</extracomment>
+        <translation>结束日期不是有效的日期。</translation>
     </message>
 </context>
 <context>
