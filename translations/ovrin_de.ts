@@ -59,10 +59,6 @@ nicht immer umkehrbar.</translation>
         <translation>Über den Test</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
@@ -174,10 +170,6 @@ und Abweichungen über dem Grenzwert anzeigen.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Zufällige Paare testen</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

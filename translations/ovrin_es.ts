@@ -59,10 +59,6 @@ se pueden invertir las diferencias.</translation>
         <translation>Acerca de la prueba</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Informe</translation>
     </message>
@@ -174,10 +170,6 @@ y muestra las diferencias sobre el límite.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Probar fechas al azar</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

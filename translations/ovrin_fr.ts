@@ -59,10 +59,6 @@ sont pas toujours réversibles.</translation>
         <translation>À propos du test</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
@@ -174,10 +170,6 @@ et affiche les écarts au-delà du seuil choisi.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Tester des dates au hasard</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

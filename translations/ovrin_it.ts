@@ -59,10 +59,6 @@ differenze non sono sempre reversibili.</translation>
         <translation>Informazioni sul test</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Rapporto</translation>
     </message>
@@ -174,10 +170,6 @@ e mostra le differenze oltre la soglia.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Prova date casuali</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

@@ -59,10 +59,6 @@ always reversable.   .</source>
         <translation>テストについて</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>レポート</translation>
     </message>
@@ -173,10 +169,6 @@ and display differences greater than specified amount.</source>
     <message>
         <source>Test random date pairs</source>
         <translation>ランダムな日付でテスト</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

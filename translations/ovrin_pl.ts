@@ -59,10 +59,6 @@ da się odwrócić.</translation>
         <translation>O teście</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Raport</translation>
     </message>
@@ -174,10 +170,6 @@ i pokazuje różnice większe niż podany próg.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Testuj losowe pary dat</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>

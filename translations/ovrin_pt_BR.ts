@@ -59,10 +59,6 @@ nem sempre são reversíveis.</translation>
         <translation>Sobre o teste</translation>
     </message>
     <message>
-        <source>Memo1</source>
-        <translation>Memo1</translation>
-    </message>
-    <message>
         <source>Report</source>
         <translation>Relatório</translation>
     </message>
@@ -174,10 +170,6 @@ e mostra as diferenças acima do limite.</translation>
     <message>
         <source>Test random date pairs</source>
         <translation>Testar datas aleatórias</translation>
-    </message>
-    <message>
-        <source>Ovrin</source>
-        <translation>Ovrin</translation>
     </message>
     <message>
         <source>Ovrin on the web: %1</source>
