@@ -9,6 +9,8 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 
 namespace cli {
@@ -28,12 +30,13 @@ struct Worker
 };
 
 // CheckPair without the DMY order, which is only ever shown: one difference, one shift back.
-void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::int32_t limit,
-    std::size_t keepMisses, Worker &worker)
+// The pairs (date1, first..end) of the row that starts its to dates at `first`.
+void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::int64_t end,
+    std::int32_t limit, std::size_t keepMisses, Worker &worker)
 {
     auto const width = static_cast<std::uint64_t>(last - first + 1);
     auto const rowStart = static_cast<std::uint64_t>(date1 - first) * width;
-    for (auto date2 = first; date2 <= last; ++date2) {
+    for (auto date2 = first; date2 <= end; ++date2) {
         calc::PairCheck pair;
         pair.Date1 = static_cast<calc::TDateTime>(date1);
         pair.Date2 = static_cast<calc::TDateTime>(date2);
@@ -56,13 +59,14 @@ void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::in
                     {rowStart + static_cast<std::uint64_t>(date2 - first) + 1, pair});
         }
     }
-    worker.Pairs += width;
+    worker.Pairs += static_cast<std::uint64_t>(end - first + 1);
 }
 
 } // namespace
 
 AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, unsigned threads,
-    std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress)
+    std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress,
+    const std::atomic<bool> *stop)
 {
     auto const width = static_cast<std::uint64_t>(last - first + 1);
     threads = std::max(1u, threads);
@@ -75,10 +79,11 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     std::mutex failureLock;
     std::exception_ptr failure;
     std::atomic<bool> failed{false};
+    auto const stopped = [&] { return failed || (stop && *stop); };
     auto const work = [&](Worker &worker) {
         try {
-            for (auto row = nextRow++; row <= last && !failed; row = nextRow++) {
-                CheckRow(row, first, last, limit, keepMisses, worker);
+            for (auto row = nextRow++; row <= last && !stopped(); row = nextRow++) {
+                CheckRow(row, first, last, last, limit, keepMisses, worker);
                 rowsDone.fetch_add(1, std::memory_order_relaxed);
             }
         } catch (...) {
@@ -90,19 +95,23 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
         }
     };
 
+    // The calling thread reports; it joins the work only when no progress is wanted.
     std::vector<std::thread> pool;
-    for (unsigned i = 1; i < threads; ++i)
-        pool.emplace_back(work, std::ref(workers[i]));
+    try {
+        for (unsigned i = progress ? 0 : 1; i < threads; ++i)
+            pool.emplace_back(work, std::ref(workers[i]));
+    } catch (const std::system_error &error) {
+        failed = true;
+        for (auto &thread : pool)
+            thread.join();
+        throw ThreadStartError("could not start " + std::to_string(threads) + " threads ("
+            + error.code().message() + "); try fewer with --threads");
+    }
     if (progress) {
-        // The calling thread reports; it joins the work only when no progress is wanted.
-        auto done = std::thread(work, std::ref(workers[0]));
-        while (rowsDone.load(std::memory_order_relaxed) < width && !failed) {
+        while (rowsDone.load(std::memory_order_relaxed) < width && !stopped()) {
             progress(rowsDone.load(std::memory_order_relaxed) * width, width * width);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        done.join();
-        if (!failed)
-            progress(width * width, width * width);
     } else {
         work(workers[0]);
     }
@@ -110,8 +119,11 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
         thread.join();
     if (failure)
         std::rethrow_exception(failure);
+    if (progress && rowsDone == width)
+        progress(width * width, width * width);
 
     AuditResult result;
+    result.Interrupted = rowsDone.load() < width;
     for (auto &worker : workers) {
         result.Pairs += worker.Pairs;
         result.Misses += worker.Misses;
@@ -128,6 +140,17 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     if (result.FirstMisses.size() > keepMisses)
         result.FirstMisses.resize(keepMisses);
     return result;
+}
+
+double SecondsPerPair(std::int64_t first, std::int64_t last, std::int32_t limit)
+{
+    // A row from the middle, cut to a few milliseconds of work.
+    auto const end = std::min(last, first + 19999);
+    Worker worker;
+    auto const start = std::chrono::steady_clock::now();
+    CheckRow(first + (last - first) / 2, first, last, end, limit, 0, worker);
+    std::chrono::duration<double> const took = std::chrono::steady_clock::now() - start;
+    return took.count() / static_cast<double>(worker.Pairs);
 }
 
 } // namespace cli

@@ -4,9 +4,11 @@
 
 #include "selftest.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace cli {
@@ -23,12 +25,26 @@ struct AuditResult
     std::uint64_t Misses = 0;
     std::map<std::int64_t, std::uint64_t> Histogram; // signed error -> pairs
     std::vector<AuditMiss> FirstMisses; // in pair order
+    bool Interrupted = false; // the counts are of the pairs checked before the stop
+};
+
+// The system would not start the threads asked for; none of the work was kept.
+class ThreadStartError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Days first..last (inclusive, first <= last) on `threads` threads. `progress` is called on the
-// calling thread about ten times a second with pairs done and pairs in all. A failure of the date
-// arithmetic on any thread is rethrown here.
+// calling thread about ten times a second with pairs done and pairs in all. When `stop` turns
+// true the workers finish their rows and the result holds what they checked. A failure of the
+// date arithmetic on any thread is rethrown here; threads that cannot start throw
+// ThreadStartError.
 AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, unsigned threads,
-    std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress = {});
+    std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress = {},
+    const std::atomic<bool> *stop = nullptr);
+
+// Seconds one thread takes for a pair of the range, timed on a sample of it.
+double SecondsPerPair(std::int64_t first, std::int64_t last, std::int32_t limit);
 
 } // namespace cli

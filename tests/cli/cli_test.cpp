@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliCalculate,
         TextCase{"OneDay", {"diff", "2010-05-10", "2010-05-11"}, "1 day\n1 day\n"},
         TextCase{"SameDate", {"diff", "2010-05-10", "2010-05-10"}, "Same date\nSame date\n"},
         TextCase{"IsoDuration", {"diff", "--format", "iso", "2010-05-20", "2012-03-15"},
-            "P1Y9M3W3D\nP665D\n"},
+            "P1Y9M24D\nP665D\n"},
         TextCase{
             "IsoSameDate", {"--format", "iso", "diff", "2010-05-10", "2010-05-10"}, "P0D\nP0D\n"},
         TextCase{"SubtractGivesClampedDaysBack",

@@ -1,0 +1,112 @@
+#include "lines.h"
+
+#include "arguments.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+// The output and the message of a line that gives no result; a bad line is never dropped.
+void AppendFailure(std::string &out, std::string &messages, std::uint64_t number,
+    std::string_view error, cli::Format format)
+{
+    if (format == Format::Json)
+        AppendJsonError(out, number, error);
+    else
+        out += '\n';
+    char digits[24];
+    auto const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    messages += "ovrin-cli: line ";
+    messages.append(digits, end);
+    messages += ": ";
+    messages += error;
+    messages += '\n';
+}
+
+class DiffFormatter final : public LineFormatter
+{
+public:
+    explicit DiffFormatter(cli::Format format)
+        : format(format)
+    { }
+
+    LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
+        std::string &messages) override
+    {
+        if (line.size() == 21 && line[10] == ' ') {
+            auto const from = ParseIsoDate(line.substr(0, 10));
+            auto const to = ParseIsoDate(line.substr(11));
+            if (from && to) {
+                calc::Difference(
+                    static_cast<calc::TDateTime>(*from), static_cast<calc::TDateTime>(*to), texts);
+                AppendDifference(out, line.substr(0, 10), line.substr(11), texts, format, '\t');
+                return LineStatus::Ok;
+            }
+        }
+        AppendFailure(out, messages, number,
+            "expected FROM TO, two dates as YYYY-MM-DD with one blank between them, got "
+                + Quoted(line),
+            format);
+        return LineStatus::Malformed;
+    }
+
+private:
+    cli::Format format;
+    calc::DifferenceTexts texts; // reused, so that a line allocates nothing
+};
+
+class ShiftFormatter final : public LineFormatter
+{
+public:
+    ShiftFormatter(cli::Format format, std::int32_t years, std::int32_t months, std::int32_t days,
+        bool subtract)
+        : format(format)
+        , years(years)
+        , months(months)
+        , days(days)
+        , subtract(subtract)
+    { }
+
+    LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
+        std::string &messages) override
+    {
+        auto const date = ParseIsoDate(line);
+        if (!date) {
+            AppendFailure(out, messages, number, DateExpected + (", got " + Quoted(line)), format);
+            return LineStatus::Malformed;
+        }
+        try {
+            auto const shifted
+                = calc::Shifted(static_cast<calc::TDateTime>(*date), years, months, days, subtract);
+            AppendShift(out, line, years, months, days, subtract, shifted, format);
+            return LineStatus::Ok;
+        } catch (const calc::DateEncodeError &error) {
+            AppendFailure(out, messages, number, error.what(), format);
+            return LineStatus::OutsideCalendar;
+        }
+    }
+
+private:
+    cli::Format format;
+    std::int32_t years, months, days;
+    bool subtract;
+};
+
+} // namespace
+
+std::unique_ptr<LineFormatter> DiffLines(Format format)
+{
+    return std::make_unique<DiffFormatter>(format);
+}
+
+std::unique_ptr<LineFormatter> ShiftLines(
+    Format format, std::int32_t years, std::int32_t months, std::int32_t days, bool subtract)
+{
+    return std::make_unique<ShiftFormatter>(format, years, months, days, subtract);
+}
+
+} // namespace cli
