@@ -1,14 +1,16 @@
 #include "phrases.h"
 
-#include <charconv>
-
 namespace calc {
 
 void AppendCountText(std::string &out, std::int32_t N, std::string_view UnitName)
 {
-    char digits[16];
-    auto const end = std::to_chars(digits, digits + sizeof digits, N).ptr;
-    out.append(digits, end);
+    // Whole, in one append, when the name is short as every unit's is.
+    char text[48];
+    if (UnitName.size() + 13 <= sizeof text) {
+        out.append(text, WriteCountText(text, N, UnitName));
+        return;
+    }
+    out.append(text, std::to_chars(text, text + sizeof text, N).ptr);
     out += ' ';
     out += UnitName;
     if (N != 1)

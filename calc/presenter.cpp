@@ -5,6 +5,8 @@
 #include "phrases.h"
 #include "shift.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -20,10 +22,11 @@ void CutSeparator(std::string &phrase, std::string_view separator)
 
 } // namespace
 
+constexpr std::string_view UnitNames[] = {"year", "month", "week", "day"};
+
 void Wording::AppendCount(std::string &out, std::int32_t n, Unit unit) const
 {
-    static constexpr std::string_view names[] = {"year", "month", "week", "day"};
-    AppendCountText(out, n, names[static_cast<int>(unit)]);
+    AppendCountText(out, n, UnitNames[static_cast<int>(unit)]);
 }
 
 const Wording &English()
@@ -62,6 +65,28 @@ void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wordin
         return;
     }
     CalcDiff(first, last, out.Years, out.Months, out.Weeks, out.Days);
+    if (&words == &English()) {
+        // The default words, known here, go into a buffer and are stored at once: a stream of
+        // differences spends more time on appending to strings than on the calendar.
+        char text[128]; // four counts of up to 11 digits, their names and separators
+        char *at = text;
+        auto const part = [&](std::int32_t n, Unit unit) {
+            if (n == 0)
+                return;
+            at = WriteCountText(at, n, UnitNames[static_cast<int>(unit)]);
+            at = std::copy(words.Separator().begin(), words.Separator().end(), at);
+        };
+        part(out.Years, Unit::Year);
+        part(out.Months, Unit::Month);
+        part(out.Weeks, Unit::Week);
+        part(out.Days, Unit::Day);
+        auto const cut = std::min<std::size_t>(words.Separator().size(), at - text);
+        out.Phrase.assign(text, at - cut);
+        out.DayText.assign(text,
+            WriteCountText(text, out.DayCount < 0 ? -out.DayCount : out.DayCount,
+                UnitNames[static_cast<int>(Unit::Day)]));
+        return;
+    }
     AppendPhrase(out.Phrase, out.Years, out.Months, out.Weeks, out.Days, words);
     CutSeparator(out.Phrase, words.Separator());
     // The direction is not shown.
