@@ -27,7 +27,8 @@ void AppendFailure(std::string &out, std::string &messages, std::uint64_t number
     messages += '\n';
 }
 
-class DiffFormatter final : public LineFormatter
+// Apart from its neighbours: each thread of a stream writes its own formatter per line.
+class alignas(64) DiffFormatter final : public LineFormatter
 {
 public:
     explicit DiffFormatter(cli::Format format)

@@ -38,7 +38,7 @@ constexpr std::int64_t Int32Max = INT32_MAX;
 constexpr std::size_t AuditExamples = 10;
 
 // A stream gains little from more cores than this: the reading and writing are not shared.
-constexpr unsigned StreamThreads = 8;
+constexpr unsigned StreamThreads = 16;
 
 // The exit status of a run that Ctrl+C ended, as a shell reports it.
 constexpr int Interrupted = 130;
@@ -391,7 +391,8 @@ int main(int argc, char **argv)
         ->check(IsoDate(true))
         ->type_name("DATE");
     diff->add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
-    diff->add_option("--threads", streamThreads, "Threads a stream uses (default: up to 8)")
+    diff->add_option(
+            "--threads", streamThreads, "Threads a stream uses (default: one per core, up to 16)")
         ->transform(Count(1, 1024))
         ->type_name("N");
     addFormat(diff, true);

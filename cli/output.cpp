@@ -81,14 +81,14 @@ void LineWriter::Line(std::string_view text)
         Flush();
 }
 
-bool LineWriter::Write(const std::string *blocks, std::size_t count)
+bool LineWriter::Write(const std::string_view *blocks, std::size_t count)
 {
     if (Failed()) {
         buffer.clear();
         return false;
     }
     std::vector<iovec> parts;
-    auto const add = [&parts](const std::string &text) {
+    auto const add = [&parts](std::string_view text) {
         if (!text.empty())
             parts.push_back({const_cast<char *>(text.data()), text.size()});
     };

@@ -19,7 +19,7 @@ public:
     // Appends `text` and a line end; the buffer goes out when full, at a line end.
     void Line(std::string_view text);
     // Writes what is buffered, then each block in order; every block ends with a line end.
-    bool Write(const std::string *blocks, std::size_t count);
+    bool Write(const std::string_view *blocks, std::size_t count);
     bool Flush() { return Write(nullptr, 0); }
 
     bool Failed() const { return error != 0; }

@@ -1,10 +1,10 @@
 #include "stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <exception>
 #include <mutex>
 #include <poll.h>
 #include <system_error>
@@ -16,19 +16,21 @@ namespace cli {
 
 namespace {
 
-// A line longer than the buffer is bad in any case; it is reported from what fits.
-constexpr std::size_t BufferSize = 4 << 20;
+// A line longer than a block is bad in any case; it is reported from what fits. A block of this
+// size and its output stay in the caches.
+constexpr std::size_t BlockSize = 1 << 20;
 // Less input than this a thread formats faster alone than the others could be woken.
 constexpr std::size_t SliceSize = 64 << 10;
+constexpr unsigned SlicesPerThread = 4;
 
-// Threads that wait for a job, run it on their part and report back. Whatever threads the system
-// refuses to start are simply not there: a stream runs on fewer, down to the calling one.
+// Threads that wait for a job and run it on their part. Whatever threads the system refuses to
+// start are simply not there: with none, a job runs on the calling thread.
 class Pool
 {
 public:
     explicit Pool(unsigned wanted)
     {
-        for (unsigned index = 1; index < wanted; ++index) {
+        for (unsigned index = 0; index < wanted; ++index) {
             try {
                 threads.emplace_back(&Pool::Serve, this, index);
             } catch (const std::system_error &) {
@@ -48,25 +50,30 @@ public:
             thread.join();
     }
 
-    unsigned Size() const { return static_cast<unsigned>(threads.size()) + 1; }
+    unsigned Size() const { return std::max(1u, static_cast<unsigned>(threads.size())); }
 
-    // job(i) for i in 0..parts-1 (parts <= Size()); job(0) runs on the calling thread.
-    void Run(unsigned parts, const std::function<void(unsigned)> &work)
+    // Starts work(i) for i in 0..parts-1 (parts <= Size()) and returns; Wait waits for them.
+    void Start(unsigned parts, std::function<void(unsigned)> work)
     {
-        if (parts > 1) {
+        if (threads.empty()) {
+            for (unsigned i = 0; i < parts; ++i)
+                work(i);
+            return;
+        }
+        {
             std::lock_guard const hold(lock);
-            job = &work;
+            job = std::move(work);
             count = parts;
-            pending = parts - 1;
+            pending = parts;
             ++generation;
         }
-        if (parts > 1)
-            wake.notify_all();
-        work(0);
-        if (parts > 1) {
-            std::unique_lock hold(lock);
-            done.wait(hold, [this] { return pending == 0; });
-        }
+        wake.notify_all();
+    }
+
+    void Wait()
+    {
+        std::unique_lock hold(lock);
+        done.wait(hold, [this] { return pending == 0; });
     }
 
 private:
@@ -74,20 +81,16 @@ private:
     {
         std::uint64_t seen = 0;
         for (;;) {
-            const std::function<void(unsigned)> *work = nullptr;
-            {
-                std::unique_lock hold(lock);
-                wake.wait(hold, [&] { return quit || generation != seen; });
-                if (quit)
-                    return;
-                seen = generation;
-                if (index < count)
-                    work = job;
-            }
-            if (!work)
+            std::unique_lock hold(lock);
+            wake.wait(hold, [&] { return quit || generation != seen; });
+            if (quit)
+                return;
+            seen = generation;
+            if (index >= count)
                 continue;
-            (*work)(index);
-            std::lock_guard const hold(lock);
+            hold.unlock();
+            job(index);
+            hold.lock();
             if (--pending == 0)
                 done.notify_one();
         }
@@ -98,7 +101,7 @@ private:
     std::uint64_t generation = 0;
     unsigned count = 0, pending = 0;
     bool quit = false;
-    const std::function<void(unsigned)> *job = nullptr;
+    std::function<void(unsigned)> job;
     std::vector<std::thread> threads;
 };
 
@@ -119,6 +122,28 @@ ssize_t ReadOnce(int fd, char *to, std::size_t room)
     }
 }
 
+struct Slice
+{
+    const char *Begin = nullptr, *End = nullptr;
+    std::uint64_t First = 0; // number of its first line
+    LineStatus Worst = LineStatus::Ok;
+    std::string Out, Notes;
+};
+
+// Input read into one buffer, cut into slices of whole lines, and their output.
+struct Block
+{
+    std::vector<char> Data = std::vector<char>(BlockSize);
+    std::size_t Size = 0; // bytes held
+    std::size_t Complete = 0; // the bytes of whole lines, from the start
+    bool Whole = false; // all of Complete is one line, too long to end in the block
+    unsigned Count = 0; // slices in use
+    std::vector<Slice> Slices;
+    std::atomic<unsigned> Taken{0};
+};
+
+// Reads the next block while the threads format the one before, and writes the one before that
+// while they format the next: reading, formatting and writing overlap.
 class Streamer
 {
 public:
@@ -126,141 +151,198 @@ public:
         const std::function<std::unique_ptr<LineFormatter>()> &make, unsigned threads)
         : out(out)
         , messages(messages)
-        , pool(std::max(1u, threads))
+        , pool(threads > 1 ? threads : 0)
         , formatters(pool.Size())
-        , parts(pool.Size())
-        , outs(pool.Size())
-        , notes(pool.Size())
     {
         for (auto &formatter : formatters)
             formatter = make();
+        for (auto &block : blocks)
+            block.Slices.resize(SlicesPerThread * pool.Size());
     }
 
     StreamResult Run(int in)
     {
-        std::vector<char> data(BufferSize);
-        std::size_t held = 0;
-        bool end = false, skipping = false;
-        while (!end && !result.WriteFailed) {
-            auto n = ReadOnce(in, data.data() + held, data.size() - held);
-            while (n > 0) {
-                held += static_cast<std::size_t>(n);
-                n = held < data.size() && Waiting(in)
-                    ? ReadOnce(in, data.data() + held, data.size() - held)
-                    : -2;
-            }
-            if (n == -1) {
-                result.ReadError = errno;
-                break;
-            }
-            end = n == 0;
+        auto *current = &blocks[0];
+        auto *next = &blocks[1];
+        Read(in, *current);
+        Cut(*current);
+        Block *unwritten = nullptr;
+        for (;;) {
+            Start(*current);
+            if (unwritten)
+                Write(*unwritten);
+            unwritten = nullptr;
 
-            auto *begin = data.data();
-            if (skipping) {
-                // The rest of a line already reported as too long.
-                auto const *newline = static_cast<char *>(std::memchr(begin, '\n', held));
-                if (!newline) {
-                    held = 0;
-                    continue;
+            // The next block begins with the line the current one left unfinished.
+            auto const rest = current->Size - current->Complete;
+            std::memcpy(next->Data.data(), current->Data.data() + current->Complete, rest);
+            next->Size = rest;
+            bool written = false;
+            if (!end && !result.WriteFailed) {
+                // A script that waits for the answer before it writes more must get it first.
+                if (!Waiting(in)) {
+                    Finish(*current);
+                    Write(*current);
+                    written = true;
                 }
-                auto const dropped = static_cast<std::size_t>(newline + 1 - begin);
-                std::memmove(begin, begin + dropped, held - dropped);
-                held -= dropped;
-                skipping = false;
+                Read(in, *next);
             }
-            std::size_t complete = held;
-            if (!end) {
-                auto const *newline = static_cast<char *>(memrchr(begin, '\n', held));
-                complete = newline ? static_cast<std::size_t>(newline + 1 - begin) : 0;
+            // Numbering the next block's lines needs only the current one's count.
+            Cut(*next);
+            if (!written) {
+                Finish(*current);
+                unwritten = current;
             }
-            if (complete == 0 && held == data.size()) {
-                complete = held;
-                skipping = true;
+            if ((end && next->Size == 0) || result.WriteFailed) {
+                if (unwritten)
+                    Write(*unwritten);
+                return result;
             }
-            Lines(begin, complete, skipping);
-            std::memmove(begin, begin + complete, held - complete);
-            held -= complete;
+            std::swap(current, next);
         }
-        return result;
     }
 
 private:
-    struct Part
+    // Adds to the block what the input has: one read, which may wait, then what is waiting.
+    void Read(int in, Block &block)
     {
-        const char *Begin = nullptr, *End = nullptr;
-        std::uint64_t First = 0; // number of its first line
-        bool Whole = false; // one line with no line end in it
-        LineStatus Worst = LineStatus::Ok;
-    };
-
-    // Formats the lines of `text` and writes them. Each part ends after a line end, except the last
-    // at the end of the input; `whole` makes all of `text` one line.
-    void Lines(const char *text, std::size_t size, bool whole)
-    {
-        if (size == 0)
-            return;
-        auto const count = whole
-            ? 1u
-            : static_cast<unsigned>(std::clamp<std::size_t>(size / SliceSize, 1, parts.size()));
-        auto const *start = text;
-        auto const *const stop = text + size;
-        for (unsigned i = 0; i < count; ++i) {
-            auto &part = parts[i];
-            part.Begin = start;
-            part.End = stop;
-            if (i + 1 < count) {
-                auto const *target = std::max(start, text + size * (i + 1) / count);
-                auto const *newline = static_cast<const char *>(
-                    std::memchr(target, '\n', static_cast<std::size_t>(stop - target)));
-                part.End = newline ? newline + 1 : stop;
+        for (bool first = true; block.Size < block.Data.size() && (first || Waiting(in));
+             first = false) {
+            auto const n
+                = ReadOnce(in, block.Data.data() + block.Size, block.Data.size() - block.Size);
+            if (n <= 0) {
+                if (n < 0)
+                    result.ReadError = errno;
+                end = true;
+                return;
             }
-            part.First = next;
-            part.Whole = whole;
-            // A line end counts a line; so does a last line without one.
-            next += whole ? 1 : static_cast<std::uint64_t>(std::count(part.Begin, part.End, '\n'));
-            if (!whole && part.End == stop && part.End != part.Begin && stop[-1] != '\n')
-                ++next;
-            start = part.End;
+            block.Size += static_cast<std::size_t>(n);
         }
-        pool.Run(count, [this](unsigned i) { Format(i); });
-
-        for (unsigned i = 0; i < count; ++i)
-            result.Worst = std::max(result.Worst, parts[i].Worst);
-        if (!out.Write(outs.data(), count))
-            result.WriteFailed = true;
-        messages.Write(notes.data(), count);
     }
 
-    void Format(unsigned index)
+    // Sets the block's whole lines and its slices, and numbers their lines.
+    void Cut(Block &block)
     {
-        auto &part = parts[index];
-        auto &formatter = *formatters[index];
-        auto &text = outs[index];
-        auto &note = notes[index];
+        auto *const begin = block.Data.data();
+        if (skipping) {
+            // The rest of a line already reported as too long.
+            auto const *newline = static_cast<char *>(std::memchr(begin, '\n', block.Size));
+            auto const dropped
+                = newline ? static_cast<std::size_t>(newline + 1 - begin) : block.Size;
+            std::memmove(begin, begin + dropped, block.Size - dropped);
+            block.Size -= dropped;
+            skipping = newline == nullptr;
+        }
+        block.Complete = block.Size;
+        block.Whole = false;
+        if (!end) {
+            auto const *newline = static_cast<char *>(memrchr(begin, '\n', block.Size));
+            block.Complete = newline ? static_cast<std::size_t>(newline + 1 - begin) : 0;
+            if (block.Complete == 0 && block.Size == block.Data.size()) {
+                block.Complete = block.Size;
+                block.Whole = true;
+                skipping = true;
+            }
+        }
+
+        auto const size = block.Complete;
+        block.Count = size == 0 ? 0
+            : block.Whole       ? 1
+                                : static_cast<unsigned>(
+                              std::clamp<std::size_t>(size / SliceSize, 1, block.Slices.size()));
+        auto const *start = begin;
+        auto const *const stop = begin + size;
+        for (unsigned i = 0; i < block.Count; ++i) {
+            auto &slice = block.Slices[i];
+            slice.Begin = start;
+            slice.End = stop;
+            if (i + 1 < block.Count) {
+                auto const *target
+                    = std::max<const char *>(start, begin + size * (i + 1) / block.Count);
+                auto const *newline = static_cast<const char *>(
+                    std::memchr(target, '\n', static_cast<std::size_t>(stop - target)));
+                slice.End = newline ? newline + 1 : stop;
+            }
+            slice.First = line;
+            // A line end counts a line; so does a last line without one.
+            line += block.Whole
+                ? 1
+                : static_cast<std::uint64_t>(std::count(slice.Begin, slice.End, '\n'));
+            if (!block.Whole && slice.End == stop && slice.End != slice.Begin && stop[-1] != '\n')
+                ++line;
+            start = slice.End;
+        }
+    }
+
+    // Slices are taken as threads come free, so that one thread the system holds back does not
+    // hold up the block.
+    void Start(Block &block)
+    {
+        block.Taken = 0;
+        pool.Start(std::min(block.Count, pool.Size()), [this, &block](unsigned worker) {
+            for (unsigned i = block.Taken++; i < block.Count; i = block.Taken++)
+                Format(block, block.Slices[i], *formatters[worker]);
+        });
+    }
+
+    void Finish(Block &block)
+    {
+        pool.Wait();
+        for (unsigned i = 0; i < block.Count; ++i)
+            result.Worst = std::max(result.Worst, block.Slices[i].Worst);
+    }
+
+    void Write(Block &block)
+    {
+        std::string_view texts[SlicesPerThread * 64], notes[SlicesPerThread * 64];
+        for (unsigned first = 0; first < block.Count; first += std::size(texts)) {
+            auto const count = std::min<std::size_t>(block.Count - first, std::size(texts));
+            for (std::size_t i = 0; i < count; ++i) {
+                texts[i] = block.Slices[first + i].Out;
+                notes[i] = block.Slices[first + i].Notes;
+            }
+            if (!out.Write(texts, count))
+                result.WriteFailed = true;
+            messages.Write(notes, count);
+        }
+    }
+
+    static void Format(const Block &block, Slice &slice, LineFormatter &formatter)
+    {
+        // The slice's strings are worked on from this thread's stack and handed back at the end:
+        // their neighbours belong to other threads.
+        std::string text, notes;
+        text.swap(slice.Out);
+        notes.swap(slice.Notes);
         text.clear();
-        note.clear();
-        part.Worst = LineStatus::Ok;
-        auto number = part.First;
-        for (auto const *line = part.Begin; line < part.End; ++number) {
-            auto const *newline = part.Whole ? nullptr
-                                             : static_cast<const char *>(std::memchr(line, '\n',
-                                                 static_cast<std::size_t>(part.End - line)));
-            auto const *lineEnd = newline ? newline : part.End;
-            std::string_view input(line, static_cast<std::size_t>(lineEnd - line));
+        notes.clear();
+        // Room for the longest output a line usually has, so the buffer grows once if at all.
+        text.reserve(4 * static_cast<std::size_t>(slice.End - slice.Begin));
+        auto worst = LineStatus::Ok;
+        auto number = slice.First;
+        for (auto const *at = slice.Begin; at < slice.End; ++number) {
+            auto const *newline = block.Whole ? nullptr
+                                              : static_cast<const char *>(std::memchr(at, '\n',
+                                                  static_cast<std::size_t>(slice.End - at)));
+            auto const *lineEnd = newline ? newline : slice.End;
+            std::string_view input(at, static_cast<std::size_t>(lineEnd - at));
             if (!input.empty() && input.back() == '\r')
                 input.remove_suffix(1);
-            part.Worst = std::max(part.Worst, formatter.Format(input, number, text, note));
-            line = newline ? newline + 1 : part.End;
+            worst = std::max(worst, formatter.Format(input, number, text, notes));
+            at = newline ? newline + 1 : slice.End;
         }
+        slice.Worst = worst;
+        text.swap(slice.Out);
+        notes.swap(slice.Notes);
     }
 
     LineWriter &out;
     LineWriter &messages;
     Pool pool;
     std::vector<std::unique_ptr<LineFormatter>> formatters;
-    std::vector<Part> parts;
-    std::vector<std::string> outs, notes; // each part's output and messages
-    std::uint64_t next = 1;
+    Block blocks[2];
+    std::uint64_t line = 1; // number of the next line
+    bool end = false, skipping = false;
     StreamResult result;
 };
 
