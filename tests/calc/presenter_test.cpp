@@ -89,6 +89,28 @@ TEST(PresenterWording, ReusedTextsHoldOnlyTheLastAnswer)
     EXPECT_EQ(texts.DayCount, 7);
 }
 
+// The built-in English words take a shorter road than a wording of the windows; one that keeps
+// every default takes the general road. Both must read alike.
+class DefaultWords final : public Wording
+{ };
+
+TEST(PresenterWording, BuiltInEnglishReadsAsTheGeneralRoad)
+{
+    DefaultWords const general;
+    DifferenceTexts built, generic;
+    std::vector<std::pair<TDateTime, TDateTime>> pairs{{D(1, 1, 1), D(9999, 12, 31)},
+        {D(9999, 12, 31), D(1, 1, 1)}, {D(2012, 2, 29), D(2012, 2, 29)}};
+    for (auto from = D(2011, 12, 1); from < D(2013, 3, 1); from += 5)
+        for (auto to = D(2008, 1, 1); to < D(2016, 12, 31); to += 11)
+            pairs.emplace_back(from, to);
+    for (auto const &[from, to] : pairs) {
+        Difference(from, to, built);
+        Difference(from, to, generic, general);
+        ASSERT_EQ(built.Phrase, generic.Phrase) << from << " -> " << to;
+        ASSERT_EQ(built.DayText, generic.DayText) << from << " -> " << to;
+    }
+}
+
 TEST_F(Presenter, ShiftedReadsInTheLongFormat)
 {
     EXPECT_EQ(Shifted(D(2010, 3, 31), 0, 1, 0, true).Text, "Wednesday, March 3, 2010");
