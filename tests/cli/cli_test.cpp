@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <poll.h>
+#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -18,63 +23,170 @@ namespace {
 
 struct Outcome
 {
-    int Status = -1;
+    int Status = -1; // the exit status; 128 + the signal's number when one ended it
     std::string Out, Err;
 };
 
-// Runs ovrin-cli with exactly the given environment, so the host's locale cannot leak in.
-Outcome RunCli(const std::vector<std::string> &args, std::vector<std::string> env = {"LC_ALL=C"})
+enum class Stdout { Pipe, Full, Closed };
+
+struct Call
 {
-    std::vector<std::string> argv{OVRIN_CLI};
-    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> Args;
+    std::string Input; // standard input
+    std::vector<std::string> Env = {"LC_ALL=C"}; // exactly this environment
+    Stdout Output = Stdout::Pipe;
+    std::string Shell; // shell commands run before the program, as `ulimit -s 1`
+    int InterruptAfterMs = -1; // SIGINT this long after the start
+    bool ErrOnTerminal = false; // standard error on a pseudo-terminal
+};
+
+// A file of its own for each call; removed with the object.
+class TempFile
+{
+public:
+    explicit TempFile(const std::string &text = {})
+    {
+        char name[] = "/tmp/ovrin-cli-test-XXXXXX";
+        int const fd = mkstemp(name);
+        path = name;
+        if (fd >= 0) {
+            [[maybe_unused]] auto const n = write(fd, text.data(), text.size());
+            close(fd);
+        }
+    }
+    ~TempFile() { unlink(path.c_str()); }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+    const std::string &Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+Outcome Spawn(const Call &call)
+{
+    std::vector<std::string> argv;
+    if (!call.Shell.empty())
+        argv = {"/bin/sh", "-c", call.Shell + "; exec \"$0\" \"$@\""};
+    argv.push_back(OVRIN_CLI);
+    argv.insert(argv.end(), call.Args.begin(), call.Args.end());
     std::vector<char *> argvp, envp;
     for (auto &arg : argv)
         argvp.push_back(arg.data());
     argvp.push_back(nullptr);
+    auto env = call.Env;
     for (auto &variable : env)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
 
+    TempFile const input(call.Input);
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0)
         return {};
+    // The terminal's other side stays open here until the child's output ends, so that it
+    // cannot look hung up before the child opens it.
+    int terminal = -1, terminalSide = -1;
+    if (call.ErrOnTerminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+            return {};
+        terminalSide = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    for (int fd : {out[0], out[1], err[0], err[1]})
-        posix_spawn_file_actions_addclose(&actions, fd);
+    posix_spawn_file_actions_addopen(&actions, 0, input.Path().c_str(), O_RDONLY, 0);
+    switch (call.Output) {
+    case Stdout::Pipe:
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        break;
+    case Stdout::Full:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case Stdout::Closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, call.ErrOnTerminal ? terminalSide : err[1], 2);
+    for (int fd : {out[0], out[1], err[0], err[1], terminal, terminalSide})
+        if (fd >= 0)
+            posix_spawn_file_actions_addclose(&actions, fd);
     pid_t pid = 0;
-    auto const spawned = posix_spawn(&pid, OVRIN_CLI, &actions, nullptr, argvp.data(), envp.data());
+    auto const spawned = posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
 
     Outcome outcome;
-    // Both pipes at once: a child blocked on a full stderr must not stall the stdout reader.
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    // All sources at once: a child blocked on a full standard error must not stall the reader.
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {call.ErrOnTerminal ? terminal : err[0], POLLIN, 0}};
     std::string *sinks[2] = {&outcome.Out, &outcome.Err};
     int open = 2;
-    while (spawned == 0 && open > 0 && poll(fds, 2, -1) > 0) {
+    auto const start = std::chrono::steady_clock::now();
+    bool interrupted = call.InterruptAfterMs < 0;
+    while (spawned == 0 && open > 0) {
+        auto wait = -1;
+        if (!interrupted) {
+            auto const due = start + std::chrono::milliseconds(call.InterruptAfterMs);
+            auto const now = std::chrono::steady_clock::now();
+            if (now >= due) {
+                kill(pid, SIGINT);
+                interrupted = true;
+            } else {
+                wait = static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1);
+            }
+        }
+        int const ready = poll(fds, 2, wait);
+        if (ready < 0)
+            break;
         for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             char buffer[65536];
             auto const n = read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
                 sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                fds[i].fd = -1;
-                --open;
+                continue;
+            }
+            fds[i].fd = -1;
+            --open;
+            // The child is done with its output: the terminal now ends (EIO) once drained.
+            if (i == 0 && terminalSide >= 0) {
+                close(terminalSide);
+                terminalSide = -1;
             }
         }
     }
     close(out[0]);
     close(err[0]);
+    for (int fd : {terminal, terminalSide})
+        if (fd >= 0)
+            close(fd);
     int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        outcome.Status = WEXITSTATUS(status);
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status))
+            outcome.Status = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            outcome.Status = 128 + WTERMSIG(status);
+    }
     return outcome;
+}
+
+Outcome RunCli(const std::vector<std::string> &args, std::vector<std::string> env = {"LC_ALL=C"})
+{
+    Call call;
+    call.Args = args;
+    call.Env = std::move(env);
+    return Spawn(call);
+}
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::string ReadFile(const std::string &path)
@@ -114,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliCalculate,
         TextCase{"SameDate", {"diff", "2010-05-10", "2010-05-10"}, "Same date\nSame date\n"},
         TextCase{"IsoDuration", {"diff", "--format", "iso", "2010-05-20", "2012-03-15"},
             "P1Y9M24D\nP665D\n"},
+        TextCase{"IsoReverseCarriesTheMinus",
+            {"diff", "2010-03-05", "2010-01-31", "--format", "iso"}, "-P1M5D\n-P33D\n"},
+        TextCase{"IsoWeeksOnlyStillInDays", {"diff", "--format", "iso", "2010-05-17", "2010-05-10"},
+            "-P7D\n-P7D\n"},
         TextCase{
             "IsoSameDate", {"--format", "iso", "diff", "2010-05-10", "2010-05-10"}, "P0D\nP0D\n"},
         TextCase{"SubtractGivesClampedDaysBack",
@@ -225,6 +341,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput,
             "--format"},
         BadCase{"MissingArgument", {"diff", "2010-01-01"}, 2, "TO is required"},
         BadCase{"NoSubcommand", {}, 2, "subcommand"},
+        BadCase{"CommandInCapitals", {"DIFF", "2010-01-01", "2010-01-02"}, 2,
+            "unknown command 'DIFF'; the commands are diff, shift, selftest and audit"},
+        BadCase{"CommandAfterFormat", {"--format", "json", "sift", "2010-01-01"}, 2,
+            "unknown command 'sift'"},
+        BadCase{"FlagGivenANumber", {"shift", "2010-01-01", "--subtract=2"}, 2, "subtract"},
+        BadCase{"FlagGivenMinusOne", {"shift", "2010-01-01", "--subtract=-1"}, 2, "subtract"},
+        BadCase{"SelfTestHasNoIso", {"selftest", "--format", "iso"}, 2, "--format"},
+        BadCase{"AuditHasNoIso",
+            {"--format", "iso", "audit", "--from", "2010-01-01", "--to", "2010-01-02"}, 2,
+            "--format: audit prints text or json, not iso"},
+        BadCase{"StreamTakesNoTo", {"diff", "-", "2010-01-01"}, 2, "TO: not with FROM -"},
         BadCase{"ShiftPastTheCalendar", {"shift", "2010-03-31", "--years", "20000"}, 1,
             "Invalid argument to date encode"},
         BadCase{"SubtractBeforeYearOne", {"shift", "0001-01-01", "--days", "1", "--subtract"}, 1,
@@ -240,6 +367,11 @@ TEST(CliHelp, EveryCommandHasHelpAndTheProgramAVersion)
         EXPECT_EQ(result.Status, 0) << command;
         EXPECT_NE(result.Out.find(std::string("Usage: ovrin-cli ") + command), std::string::npos)
             << result.Out;
+        EXPECT_NE(result.Out.find("--format FORMAT"), std::string::npos) << result.Out;
+        // Value names as a person reads them, not the parser's type names.
+        EXPECT_NE(result.Out.find(" DATE"), std::string::npos) << result.Out;
+        EXPECT_EQ(result.Out.find("INT"), std::string::npos) << result.Out;
+        EXPECT_EQ(result.Out.find("TEXT"), std::string::npos) << result.Out;
     }
     auto const version = RunCli({"--version"});
     EXPECT_EQ(version.Status, 0);
@@ -357,6 +489,445 @@ TEST(CliAudit, TextReportEndsWithTheFirstMisses)
             + ": 2/29/16 to 3/29/17, Diff(1Y, 1M, 0W, 0D), Recalc YMD Date: 3/28/17  Recalc "
               "error: -1\n");
     EXPECT_EQ(result.Err, ""); // no progress bar: standard error is not a terminal
+}
+
+// A leading zero means nothing wherever a number is read; the parser's own conversion would
+// take 010 as octal eight and refuse 08.
+struct DecimalCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    const char *Key; // in the last JSON line
+    nlohmann::json Value;
+    std::string Input = {};
+    friend void PrintTo(const DecimalCase &c, std::ostream *os) { *os << c.Name; }
+};
+
+class CliDecimal : public testing::TestWithParam<DecimalCase>
+{ };
+
+TEST_P(CliDecimal, LeadingZerosMeanNothing)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    call.Args.insert(call.Args.end(), {"--format", "json"});
+    call.Input = GetParam().Input;
+    auto const result = Spawn(call);
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    auto const lines = Lines(result.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(nlohmann::json::parse(lines.back())[GetParam().Key], GetParam().Value)
+        << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliDecimal,
+    testing::Values(
+        DecimalCase{"Days", {"shift", "2010-01-01", "--days", "010"}, "result", "2010-01-11"},
+        DecimalCase{
+            "EightIsNoOctalDigit", {"shift", "2010-01-01", "--days", "08"}, "result", "2010-01-09"},
+        DecimalCase{"Negative", {"shift", "2010-01-01", "--days=-010"}, "result", "2009-12-22"},
+        DecimalCase{"Plus", {"shift", "2010-01-01", "--days", "+0010"}, "days", 10},
+        DecimalCase{"Years", {"shift", "2010-01-01", "--years", "010"}, "years", 10},
+        DecimalCase{"Months", {"shift", "2010-01-01", "--months", "010"}, "months", 10},
+        DecimalCase{"AllZeros", {"shift", "2010-01-01", "--months", "000"}, "months", 0},
+        DecimalCase{"Seed", {"selftest", "--today", "2020-06-15", "--seed", "010"}, "seed", 10},
+        DecimalCase{
+            "SelfTestLimit", {"selftest", "--today", "2020-06-15", "--limit", "010"}, "limit", 10},
+        DecimalCase{"AuditThreads",
+            {"audit", "--from", "2010-01-01", "--to", "2010-01-03", "--threads", "010"}, "threads",
+            10},
+        DecimalCase{"AuditLimit",
+            {"audit", "--from", "2010-01-01", "--to", "2010-01-03", "--limit", "010"}, "limit", 10},
+        DecimalCase{"StreamThreads", {"diff", "-", "--threads", "09"}, "day_count", 1,
+            "2010-01-01 2010-01-02\n"}),
+    [](const auto &info) { return info.param.Name; });
+
+// ISO 8601-1 allows weeks only alone (PnW); otherwise years, months and days in that order. The
+// minus in front is ISO 8601-2's.
+bool IsStrictIsoDuration(const std::string &text)
+{
+    static const std::regex form(R"(-?P(\d+W|(?=\d)(\d+Y)?(\d+M)?(\d+D)?))");
+    return std::regex_match(text, form);
+}
+
+TEST(CliIsoDuration, TheCheckItselfRefusesTheMixedForms)
+{
+    for (auto const *good : {"P1Y9M24D", "P665D", "-P1M5D", "P0D", "P2W", "P1Y"})
+        EXPECT_TRUE(IsStrictIsoDuration(good)) << good;
+    for (auto const *bad : {"P1Y9M3W3D", "P3W3D", "P", "-P", "P1D1M", "P-1D", "1D", "P1M5D\n"})
+        EXPECT_FALSE(IsStrictIsoDuration(bad)) << bad;
+}
+
+// "FROM TO" lines of pairs spread over the calendar, both ways round.
+std::string RandomPairs(int count)
+{
+    std::string lines;
+    std::uint64_t state = 12345;
+    auto const next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::int64_t>(state >> 33);
+    };
+    for (int i = 0; i < count; ++i) {
+        auto const from = calc::FirstDay + next() % (calc::LastDay - calc::FirstDay + 1);
+        // Half of them near each other, where the small counts and the borrowing happen.
+        auto const reach = i % 2 ? 800 : calc::LastDay - calc::FirstDay;
+        auto const to = std::clamp<std::int64_t>(
+            from + next() % (2 * reach + 1) - reach, calc::FirstDay, calc::LastDay);
+        lines += calc::IsoDateText(from) + ' ' + calc::IsoDateText(to) + '\n';
+    }
+    return lines;
+}
+
+TEST(CliIsoDuration, EveryDurationParsesStrictlyAndCarriesTheDirection)
+{
+    Call iso, json;
+    iso.Args = {"diff", "-", "--format", "iso"};
+    json.Args = {"diff", "-", "--format", "json"};
+    iso.Input = json.Input = RandomPairs(4000);
+    auto const isoResult = Spawn(iso);
+    auto const jsonResult = Spawn(json);
+    ASSERT_EQ(isoResult.Status, 0) << isoResult.Err;
+    ASSERT_EQ(jsonResult.Status, 0) << jsonResult.Err;
+    auto const isoLines = Lines(isoResult.Out);
+    auto const jsonLines = Lines(jsonResult.Out);
+    ASSERT_EQ(isoLines.size(), 4000u);
+    ASSERT_EQ(jsonLines.size(), 4000u);
+    for (std::size_t i = 0; i < isoLines.size(); ++i) {
+        auto const tab = isoLines[i].find('\t');
+        auto const phrase = isoLines[i].substr(0, tab), count = isoLines[i].substr(tab + 1);
+        ASSERT_TRUE(IsStrictIsoDuration(phrase)) << isoLines[i];
+        ASSERT_TRUE(IsStrictIsoDuration(count)) << isoLines[i];
+        // The same counts, weeks folded into days, and the minus exactly when TO is earlier.
+        auto const object = nlohmann::json::parse(jsonLines[i]);
+        auto const dayCount = object["day_count"].get<std::int64_t>();
+        std::string expected = dayCount < 0 ? "-P" : "P";
+        for (auto const &[n, unit] : {std::pair{object["years"].get<std::int64_t>(), 'Y'},
+                 {object["months"].get<std::int64_t>(), 'M'},
+                 {7 * object["weeks"].get<std::int64_t>() + object["days"].get<std::int64_t>(),
+                     'D'}})
+            if (n != 0)
+                expected += std::to_string(n) + unit;
+        if (dayCount == 0)
+            expected += "0D";
+        EXPECT_EQ(phrase, expected) << jsonLines[i];
+        EXPECT_EQ(count,
+            (dayCount < 0 ? "-P" : "P") + std::to_string(dayCount < 0 ? -dayCount : dayCount) + "D")
+            << jsonLines[i];
+    }
+}
+
+// Every Calculate edge case of the difference, with bad lines between them.
+const std::vector<std::string> StreamLines{"2010-01-31 2010-03-05", "2010-03-05 2010-01-31",
+    "2010-05-10 2010-05-17", "2010-05-10 2010-05-11", "2010-05-10 2010-05-10", "",
+    "2010-03-15 2012-05-20", "2010-01-15 2010-03-10", "2010-05-20 2012-05-15",
+    "2010-05-10 2010-05-03", "2010-01-31  2010-03-05", "2010-05-10 2012-03-15",
+    "2010-05-20 2012-03-15", "2010-03-10 2008-05-10", "2010-02-30 2010-03-01",
+    "2010-05-05 2008-05-05", "2010-05-10 2008-05-05", "2010-05-10 2010-03-15",
+    "2010-01-31\t2010-03-05", "2010-03-31 2010-02-28", "2012-02-29 2013-02-28",
+    "2013-02-28 2012-02-29", "2010-01-31 2010-02-28 ", "2010-01-31 2010-03-01",
+    "0001-01-01 9999-12-31", "9999-12-31 0001-01-01", "0000-12-31 0001-01-01", "garbage",
+    "2010-05-20 2012-03-15\r"};
+
+bool IsBadLine(const std::string &line)
+{
+    auto const input
+        = !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+    static const std::regex pair(R"((\d{4}-\d\d-\d\d) (\d{4}-\d\d-\d\d))");
+    std::smatch match;
+    if (!std::regex_match(input, match, pair))
+        return true;
+    auto const valid = [](const std::string &date) {
+        auto const year = std::stoi(date.substr(0, 4)), month = std::stoi(date.substr(5, 2)),
+                   day = std::stoi(date.substr(8, 2));
+        return year >= 1 && month >= 1 && month <= 12 && day >= 1
+            && day <= calc::MonthLength(year, month);
+    };
+    return !valid(match[1]) || !valid(match[2]);
+}
+
+class CliStream : public testing::TestWithParam<const char *>
+{ };
+
+TEST_P(CliStream, AgreesLineForLineWithTheSingleShotForm)
+{
+    std::string const format = GetParam();
+    Call call;
+    call.Args = {"diff", "-", "--format", format};
+    for (auto const &line : StreamLines)
+        call.Input += line + '\n';
+    call.Input.pop_back(); // the last line without its line end counts too
+    auto const stream = Spawn(call);
+    EXPECT_EQ(stream.Status, 2); // some lines are malformed
+    auto const lines = Lines(stream.Out);
+    ASSERT_EQ(lines.size(), StreamLines.size()) << stream.Out;
+    auto const messages = Lines(stream.Err);
+    std::size_t bad = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto const number = std::to_string(i + 1);
+        if (IsBadLine(StreamLines[i])) {
+            if (format == "json") {
+                auto const object = nlohmann::json::parse(lines[i]);
+                EXPECT_EQ(object["line"], i + 1);
+                EXPECT_TRUE(object["error"].is_string());
+            } else {
+                EXPECT_EQ(lines[i], "") << StreamLines[i];
+            }
+            ASSERT_LT(bad, messages.size());
+            EXPECT_EQ(messages[bad++].rfind("ovrin-cli: line " + number + ": ", 0), 0u)
+                << messages[bad - 1];
+            continue;
+        }
+        auto const single = RunCli({"diff", StreamLines[i].substr(0, 10),
+            StreamLines[i].substr(11, 10), "--format", format});
+        ASSERT_EQ(single.Status, 0) << StreamLines[i];
+        if (format == "json") {
+            EXPECT_EQ(lines[i] + '\n', single.Out);
+            EXPECT_NO_THROW(nlohmann::json::parse(lines[i])) << lines[i];
+        } else {
+            auto expected = single.Out;
+            expected[expected.find('\n')] = '\t';
+            EXPECT_EQ(lines[i] + '\n', expected) << StreamLines[i];
+        }
+    }
+    EXPECT_EQ(bad, messages.size()) << stream.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CliStream, testing::Values("text", "json", "iso"),
+    [](const auto &info) { return std::string(info.param); });
+
+// Many blocks of input: the order, the count and the numbering of lines survive the split over
+// threads, and a line too long for any block is one bad line.
+TEST(CliStreamBlocks, OrderAndLineNumbersSurviveTheSplit)
+{
+    auto input = RandomPairs(120000);
+    // A bad line near the end of what a block could hold, another far beyond it.
+    auto const cut = [&input](std::size_t line) {
+        std::size_t at = 0;
+        for (std::size_t i = 1; i < line; ++i)
+            at = input.find('\n', at) + 1;
+        return at;
+    };
+    input.insert(cut(90001), std::string(3 << 20, 'x') + '\n');
+    input.insert(cut(47000), "bad\n");
+    Call single, many;
+    single.Args = {"diff", "-", "--threads", "1"};
+    many.Args = {"diff", "-", "--threads", "7"};
+    single.Input = many.Input = input;
+    auto const one = Spawn(single);
+    auto const seven = Spawn(many);
+    EXPECT_EQ(one.Status, 2);
+    EXPECT_EQ(one.Out, seven.Out);
+    EXPECT_EQ(one.Err, seven.Err);
+    auto const lines = Lines(one.Out);
+    ASSERT_EQ(lines.size(), 120002u);
+    EXPECT_EQ(lines[46999], "");
+    EXPECT_EQ(lines[90001], "");
+    EXPECT_NE(lines[90002], "");
+    auto const messages = Lines(one.Err);
+    ASSERT_EQ(messages.size(), 2u) << one.Err.substr(0, 300);
+    EXPECT_EQ(messages[0].rfind("ovrin-cli: line 47000: ", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1].rfind("ovrin-cli: line 90002: ", 0), 0u) << messages[1];
+    EXPECT_LT(messages[1].size(), 200u);
+}
+
+TEST(CliStreamShift, EachLineAsTheSingleShotAndTheWorstStatusLast)
+{
+    std::vector<std::string> const dates{
+        "2010-03-31", "9999-12-31", "2012-02-29\r", "0001-01-01", "2010-13-01", "2010-01-15"};
+    Call call;
+    call.Args = {"shift", "-", "--months", "1", "--days", "1", "--format", "json"};
+    for (auto const &date : dates)
+        call.Input += date + '\n';
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 2);
+    auto const lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), dates.size());
+    for (std::size_t i : {0, 2, 3, 5}) {
+        auto const single = RunCli(
+            {"shift", dates[i].substr(0, 10), "--months", "1", "--days", "1", "--format", "json"});
+        EXPECT_EQ(lines[i] + '\n', single.Out) << dates[i];
+    }
+    EXPECT_EQ(nlohmann::json::parse(lines[1]),
+        (nlohmann::json{{"line", 2}, {"error", "Invalid argument to date encode"}}));
+    EXPECT_EQ(nlohmann::json::parse(lines[4])["line"], 5);
+    EXPECT_EQ(result.Err,
+        "ovrin-cli: line 2: Invalid argument to date encode\novrin-cli: line 5: expected a date "
+        "as YYYY-MM-DD (years 0001..9999, an existing day), got '2010-13-01'\n");
+
+    // Without the malformed line a shift that leaves the calendar gives 1; with neither, 0.
+    call.Input = "2010-03-31\n9999-12-31\n";
+    EXPECT_EQ(Spawn(call).Status, 1);
+    call.Input = "2010-03-31\n";
+    call.Args = {"shift", "-", "--months", "1"};
+    auto const text = Spawn(call);
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, "April 30, 2010\n");
+}
+
+// Messages quote at most about 60 characters of what was given, and nothing a terminal acts on.
+struct MessageCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    std::string Input;
+    std::string Shown; // a part of standard error
+    friend void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.Name; }
+};
+
+class CliMessages : public testing::TestWithParam<MessageCase>
+{ };
+
+TEST_P(CliMessages, AreShortAndEscaped)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    call.Input = GetParam().Input;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_NE(result.Err.find(GetParam().Shown), std::string::npos) << result.Err;
+    EXPECT_LT(result.Err.size(), 400u);
+    for (unsigned char const c : result.Err)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << result.Err;
+}
+
+// About the longest one argument may be (131072 bytes with its end).
+std::string const Long(131000, 'x');
+std::string const Retitle = "\x1b]0;TITLE\a";
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliMessages,
+    testing::Values(
+        MessageCase{"LongDate", {"shift", Long}, "", "got '" + Long.substr(0, 60) + "...'"},
+        MessageCase{"LongCount", {"shift", "2010-01-01", "--days", Long}, "", "..."},
+        MessageCase{"TerminalTitle", {"shift", Retitle}, "", "got '\\x1b]0;TITLE\\x07'"},
+        MessageCase{"QuoteInside", {"shift", "it's"}, "", "got 'it\\'s'"},
+        MessageCase{"UnknownOption", {"diff", "--x" + Retitle, "2010-01-01", "2010-01-02"}, "",
+            "\\x1b]0;TITLE\\x07"},
+        MessageCase{
+            "LongUnknownOption", {"diff", "--" + Long, "2010-01-01", "2010-01-02"}, "", "..."},
+        MessageCase{"UnknownCommand", {Retitle}, "", "unknown command '\\x1b]0;TITLE\\x07'"},
+        MessageCase{"StreamLine", {"diff", "-"}, Retitle + " " + Long + "\n", "got '\\x1b]0;"}),
+    [](const auto &info) { return info.param.Name; });
+
+// Standard output gone or full is a failure with a message, for help and version too.
+struct OutputCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    Stdout Output;
+    friend void PrintTo(const OutputCase &c, std::ostream *os) { *os << c.Name; }
+};
+
+class CliOutputFailure : public testing::TestWithParam<OutputCase>
+{ };
+
+TEST_P(CliOutputFailure, ExitsOneWithAMessage)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    call.Output = GetParam().Output;
+    call.Input = "2010-01-01 2010-01-02\n";
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err.rfind("ovrin-cli: could not write the output: ", 0), 0u) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliOutputFailure,
+    testing::Values(OutputCase{"HelpFull", {"--help"}, Stdout::Full},
+        OutputCase{"HelpClosed", {"--help"}, Stdout::Closed},
+        OutputCase{"CommandHelpFull", {"shift", "--help"}, Stdout::Full},
+        OutputCase{"VersionFull", {"--version"}, Stdout::Full},
+        OutputCase{"VersionClosed", {"--version"}, Stdout::Closed},
+        OutputCase{"DiffFull", {"diff", "2010-01-01", "2010-01-02"}, Stdout::Full},
+        OutputCase{"StreamClosed", {"diff", "-"}, Stdout::Closed},
+        OutputCase{"SelfTestFull", {"selftest", "--today", "2020-06-15"}, Stdout::Full}),
+    [](const auto &info) { return info.param.Name; });
+
+// A file that fills up ends with a whole line: a line reaches the system only complete.
+TEST(CliOutput, AFullFileEndsWithAWholeLine)
+{
+    TempFile const file;
+    Call call;
+    call.Args = {"diff", "-"};
+    call.Input = RandomPairs(5000);
+    // 4 blocks of 512 bytes; the signal is ignored so that the write fails instead.
+    call.Shell = "trap '' XFSZ; ulimit -f 4; exec >" + file.Path();
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err.rfind("ovrin-cli: could not write the output: ", 0), 0u) << result.Err;
+    auto const written = ReadFile(file.Path());
+    ASSERT_FALSE(written.empty());
+    EXPECT_LE(written.size(), 2048u);
+    EXPECT_EQ(written.back(), '\n');
+    call.Shell.clear();
+    EXPECT_EQ(Spawn(call).Out.substr(0, written.size()), written);
+}
+
+TEST(CliAudit, ThreadsThatCannotStartGiveAMessage)
+{
+    Call call;
+    call.Args = {"audit", "--from", "2010-01-01", "--to", "2010-01-05", "--threads", "64"};
+    // Each thread's stack would be a terabyte: no thread can start.
+    call.Shell = "ulimit -s 1000000000";
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Err.find("ovrin-cli: could not start 64 threads"), std::string::npos)
+        << result.Err;
+    EXPECT_EQ(result.Out, "");
+}
+
+TEST(CliAudit, CtrlCStopsAndGivesTheCountsSoFar)
+{
+    Call call;
+    call.Args = {"audit", "--from", "0001-01-01", "--to", "9999-12-31", "--threads", "2",
+        "--format", "json"};
+    call.InterruptAfterMs = 300;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 130) << result.Err;
+    EXPECT_NE(result.Err.find("interrupted"), std::string::npos) << result.Err;
+    auto const report = nlohmann::json::parse(result.Out);
+    EXPECT_EQ(report["interrupted"], true);
+    auto const pairs = report["pairs"].get<std::uint64_t>();
+    std::uint64_t binned = 0;
+    for (auto const &bin : report["histogram"])
+        binned += bin["pairs"].get<std::uint64_t>();
+    EXPECT_EQ(binned, pairs);
+    EXPECT_GT(pairs, 0u);
+    EXPECT_EQ(pairs % 3652059, 0u); // whole rows of the calendar's days
+}
+
+TEST(CliAudit, OnATerminalItEstimatesAndShowsTheClock)
+{
+    Call call;
+    call.Args = {"audit", "--from", "2012-01-01", "--to", "2013-12-31", "--threads", "2"};
+    call.ErrOnTerminal = true;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err.rfind("Checking 534361 pairs on 2 threads, about ", 0), 0u) << result.Err;
+    EXPECT_NE(result.Err.find("100.00%  elapsed "), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Out.rfind("Pairs checked: 534361\n", 0), 0u) << result.Out;
+}
+
+// Every option a help text lists is in the manual page.
+TEST(CliManual, ListsEveryOptionOfEveryHelp)
+{
+    auto page = ReadFile(OVRIN_MANUAL);
+    ASSERT_FALSE(page.empty());
+    // roff writes a minus as \-.
+    for (auto at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.erase(at, 1);
+    // An option starts a word: the hyphen of "self-test" is no option.
+    static const std::regex option(R"((?:^|[\s,\[])(--?[A-Za-z][A-Za-z-]*))");
+    for (std::string command : {"", "diff", "shift", "selftest", "audit"}) {
+        std::vector<std::string> args{"--help"};
+        if (!command.empty())
+            args.insert(args.begin(), command);
+        auto const help = RunCli(args).Out;
+        ASSERT_FALSE(help.empty()) << command;
+        EXPECT_NE(page.find(".SS " + command), std::string::npos) << command;
+        for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it)
+            EXPECT_NE(page.find((*it)[1].str()), std::string::npos)
+                << (*it)[1].str() << " of '" << command << " --help' is not in the manual page";
+    }
 }
 
 } // namespace
