@@ -199,7 +199,7 @@ std::string Duration(double seconds)
     return text;
 }
 
-// A bar with a hundredth of a percent and the clock, so that even a run of hours visibly moves.
+// A bar with the share done and the clock, so that even a run of hours visibly moves.
 class ProgressBar
 {
 public:
@@ -211,8 +211,9 @@ public:
         auto const filled = static_cast<int>(share * width);
         std::string bar
             = "\r[" + std::string(filled, '#') + std::string(width - filled, ' ') + "] ";
+        // A thousandth of a percent is under a second of a run of a day.
         char percent[16];
-        std::snprintf(percent, sizeof percent, "%6.2f%%", 100 * share);
+        std::snprintf(percent, sizeof percent, "%7.3f%%", 100 * share);
         bar += percent;
         bar += "  elapsed " + Duration(elapsed.count());
         bar += done > 0 ? ", left " + Duration(elapsed.count() * (1 - share) / share)
@@ -239,6 +240,11 @@ int RunAudit(const std::string &fromText, const std::string &toText, std::int32_
             "--to: expected a date not before --from " + fromText + ", got '" + toText + "'");
         return 2;
     }
+    struct sigaction stop = {};
+    stop.sa_handler = RequestStop;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+
     auto const width = static_cast<std::uint64_t>(last - first + 1);
     std::function<void(std::uint64_t, std::uint64_t)> progress;
     std::shared_ptr<ProgressBar> bar;
@@ -251,11 +257,6 @@ int RunAudit(const std::string &fromText, const std::string &toText, std::int32_
         bar = std::make_shared<ProgressBar>();
         progress = [bar](std::uint64_t done, std::uint64_t all) { (*bar)(done, all); };
     }
-
-    struct sigaction stop = {};
-    stop.sa_handler = RequestStop;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, nullptr);
 
     cli::AuditResult result;
     try {
@@ -442,7 +443,7 @@ int main(int argc, char **argv)
             [&](std::string &text) {
                 return text >= earliestToday && text <= latestToday ? std::string()
                                                                     : "expected a date from "
-                        + earliestToday + " to " + latestToday + ", got '" + text + "'";
+                        + earliestToday + " to " + latestToday + ", got " + cli::Quoted(text);
             },
             "", "TodayRange"))
         ->type_name("DATE");
@@ -491,7 +492,13 @@ int main(int argc, char **argv)
                 return UsageError("unknown command " + cli::Quoted(given)
                     + "; the commands are diff, shift, selftest and audit");
         }
-        return UsageError(cli::CleanMessage(e.what(), arguments));
+        // The parser's words for a flag given a value read as if the user had done wrong twice.
+        std::string message = e.what();
+        std::string const override = " was given a disallowed flag override";
+        if (message.size() > override.size() && message.ends_with(override))
+            message = "--" + message.substr(0, message.size() - override.size())
+                + ": a flag, it takes no value";
+        return UsageError(cli::CleanMessage(message, arguments));
     }
 
     if (*diff && fromText == "-" && !toText.empty())

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -345,8 +346,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput,
             "unknown command 'DIFF'; the commands are diff, shift, selftest and audit"},
         BadCase{"CommandAfterFormat", {"--format", "json", "sift", "2010-01-01"}, 2,
             "unknown command 'sift'"},
-        BadCase{"FlagGivenANumber", {"shift", "2010-01-01", "--subtract=2"}, 2, "subtract"},
-        BadCase{"FlagGivenMinusOne", {"shift", "2010-01-01", "--subtract=-1"}, 2, "subtract"},
+        BadCase{"FlagGivenANumber", {"shift", "2010-01-01", "--subtract=2"}, 2,
+            "--subtract: a flag, it takes no value"},
+        BadCase{
+            "FlagGivenMinusOne", {"shift", "2010-01-01", "--subtract=-1"}, 2, "--subtract: a flag"},
         BadCase{"SelfTestHasNoIso", {"selftest", "--format", "iso"}, 2, "--format"},
         BadCase{"AuditHasNoIso",
             {"--format", "iso", "audit", "--from", "2010-01-01", "--to", "2010-01-02"}, 2,
@@ -728,6 +731,52 @@ TEST(CliStreamBlocks, OrderAndLineNumbersSurviveTheSplit)
     EXPECT_EQ(messages[0].rfind("ovrin-cli: line 47000: ", 0), 0u) << messages[0];
     EXPECT_EQ(messages[1].rfind("ovrin-cli: line 90002: ", 0), 0u) << messages[1];
     EXPECT_LT(messages[1].size(), 200u);
+}
+
+// A script may write a line and wait for its answer before it writes the next.
+TEST(CliStreamTalk, AnswersEachLineBeforeTheNextComes)
+{
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    for (int fd : {in[0], in[1], out[0], out[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::string program = OVRIN_CLI, command = "diff", dash = "-";
+    char *argv[] = {program.data(), command.data(), dash.data(), nullptr};
+    std::string locale = "LC_ALL=C";
+    char *envp[] = {locale.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, OVRIN_CLI, &actions, nullptr, argv, envp), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+
+    for (auto const &[line, answer] :
+        {std::pair{"2010-01-31 2010-03-05\n", "1 month, 5 days\t33 days\n"},
+            {"2010-05-10 2010-05-10\r\n", "Same date\tSame date\n"}}) {
+        ASSERT_EQ(write(in[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+        std::string got;
+        pollfd ready{out[0], POLLIN, 0};
+        while (got.find('\n') == std::string::npos && poll(&ready, 1, 10000) > 0) {
+            char buffer[256];
+            auto const n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(got, answer);
+    }
+    close(in[1]);
+    char rest[16];
+    EXPECT_EQ(read(out[0], rest, sizeof rest), 0);
+    close(out[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(CliStreamShift, EachLineAsTheSingleShotAndTheWorstStatusLast)
