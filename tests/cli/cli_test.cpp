@@ -952,7 +952,7 @@ TEST(CliAudit, OnATerminalItEstimatesAndShowsTheClock)
     auto const result = Spawn(call);
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err.rfind("Checking 534361 pairs on 2 threads, about ", 0), 0u) << result.Err;
-    EXPECT_NE(result.Err.find("100.00%  elapsed "), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("100.000%  elapsed "), std::string::npos) << result.Err;
     EXPECT_EQ(result.Out.rfind("Pairs checked: 534361\n", 0), 0u) << result.Out;
 }
 
