@@ -154,8 +154,13 @@ std::string Quoted(std::string_view text)
 
 std::string CleanMessage(std::string message, const std::vector<std::string> &arguments)
 {
-    // Longest first, so that an argument inside a longer one is not cut up before it.
+    // The value of --name=value is quoted alone. Longest first, so that an argument inside a
+    // longer one is not cut up before it.
     std::vector<std::string_view> sorted(arguments.begin(), arguments.end());
+    for (std::string_view const argument : arguments)
+        if (auto const equals = argument.find('=');
+            argument.starts_with("--") && equals != argument.npos)
+            sorted.push_back(argument.substr(equals + 1));
     std::sort(sorted.begin(), sorted.end(),
         [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     for (auto const argument : sorted) {

@@ -853,6 +853,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliMessages,
             "\\x1b]0;TITLE\\x07"},
         MessageCase{
             "LongUnknownOption", {"diff", "--" + Long, "2010-01-01", "2010-01-02"}, "", "..."},
+        MessageCase{"LongValueAfterEquals",
+            {"diff", "2010-01-01", "2010-01-02", "--format=" + Long}, "", "..."},
         MessageCase{"UnknownCommand", {Retitle}, "", "unknown command '\\x1b]0;TITLE\\x07'"},
         MessageCase{"StreamLine", {"diff", "-"}, Retitle + " " + Long + "\n", "got '\\x1b]0;"}),
     [](const auto &info) { return info.param.Name; });
