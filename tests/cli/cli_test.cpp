@@ -931,7 +931,7 @@ TEST(CliAudit, CtrlCStopsAndGivesTheCountsSoFar)
     Call call;
     call.Args = {"audit", "--from", "0001-01-01", "--to", "9999-12-31", "--threads", "2",
         "--format", "json"};
-    call.InterruptAfterMs = 300;
+    call.InterruptAfterMs = 1000; // well after start-up, also under the sanitizers
     auto const result = Spawn(call);
     EXPECT_EQ(result.Status, 130) << result.Err;
     EXPECT_NE(result.Err.find("interrupted"), std::string::npos) << result.Err;
