@@ -126,6 +126,7 @@ struct Slice
 {
     const char *Begin = nullptr, *End = nullptr;
     std::uint64_t First = 0; // number of its first line
+    std::uint64_t Lines = 0;
     LineStatus Worst = LineStatus::Ok;
     std::string Out, Notes;
 };
@@ -220,7 +221,7 @@ private:
         }
     }
 
-    // Sets the block's whole lines and its slices, and numbers their lines.
+    // Sets the block's whole lines and its slices.
     void Cut(Block &block)
     {
         auto *const begin = block.Data.data();
@@ -263,33 +264,35 @@ private:
                     std::memchr(target, '\n', static_cast<std::size_t>(stop - target)));
                 slice.End = newline ? newline + 1 : stop;
             }
-            slice.First = line;
-            // A line end counts a line; so does a last line without one.
-            line += block.Whole
-                ? 1
-                : static_cast<std::uint64_t>(std::count(slice.Begin, slice.End, '\n'));
-            if (!block.Whole && slice.End == stop && slice.End != slice.Begin && stop[-1] != '\n')
-                ++line;
             start = slice.End;
         }
     }
 
     // Slices are taken as threads come free, so that one thread the system holds back does not
-    // hold up the block.
+    // hold up the block. Their lines are counted as they are formatted, not beforehand on this
+    // thread, which has the reading to do.
     void Start(Block &block)
     {
         block.Taken = 0;
         pool.Start(std::min(block.Count, pool.Size()), [this, &block](unsigned worker) {
             for (unsigned i = block.Taken++; i < block.Count; i = block.Taken++)
-                Format(block, block.Slices[i], *formatters[worker]);
+                Format(block, block.Slices[i], *formatters[worker], 1);
         });
     }
 
+    // Numbers the slices' lines; a slice with messages, which name the line, is formatted again
+    // with its numbers. Bad lines are rare, and only then is the work done twice.
     void Finish(Block &block)
     {
         pool.Wait();
-        for (unsigned i = 0; i < block.Count; ++i)
-            result.Worst = std::max(result.Worst, block.Slices[i].Worst);
+        for (unsigned i = 0; i < block.Count; ++i) {
+            auto &slice = block.Slices[i];
+            slice.First = line;
+            line += slice.Lines;
+            if (slice.Worst != LineStatus::Ok)
+                Format(block, slice, *formatters[0], slice.First);
+            result.Worst = std::max(result.Worst, slice.Worst);
+        }
     }
 
     void Write(Block &block)
@@ -307,7 +310,9 @@ private:
         }
     }
 
-    static void Format(const Block &block, Slice &slice, LineFormatter &formatter)
+    // Formats the slice's lines, numbering them from `first`.
+    static void Format(
+        const Block &block, Slice &slice, LineFormatter &formatter, std::uint64_t first)
     {
         // The slice's strings are worked on from this thread's stack and handed back at the end:
         // their neighbours belong to other threads.
@@ -319,7 +324,7 @@ private:
         // Room for the longest output a line usually has, so the buffer grows once if at all.
         text.reserve(4 * static_cast<std::size_t>(slice.End - slice.Begin));
         auto worst = LineStatus::Ok;
-        auto number = slice.First;
+        auto number = first;
         for (auto const *at = slice.Begin; at < slice.End; ++number) {
             auto const *newline = block.Whole ? nullptr
                                               : static_cast<const char *>(std::memchr(at, '\n',
@@ -332,6 +337,7 @@ private:
             at = newline ? newline + 1 : slice.End;
         }
         slice.Worst = worst;
+        slice.Lines = number - first;
         text.swap(slice.Out);
         notes.swap(slice.Notes);
     }
