@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the format, builds and runs every test: the normal build
 # with warnings as errors, then the AddressSanitizer/UndefinedBehaviorSanitizer build; fuzzes the
-# date arithmetic for a minute in between.
+# date arithmetic for a minute in between, and builds the benchmarks last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -21,3 +21,8 @@ for preset in ci asan; do
     echo "== build and test: $preset"
     cmake --workflow --preset "$preset"
 done
+
+# The benchmarks are not run here (bench/run.sh does), but they must still build.
+echo "== build: bench"
+cmake --preset bench >/dev/null
+cmake --build --preset bench
