@@ -180,9 +180,21 @@ inline TDateTime WithTimeOfDay(std::int64_t day, double time)
     return whole + std::copysign(time, whole);
 }
 
+namespace detail {
+
+// The clamp both steps end in: the year checked against 1..9999, the day cut to the month's length.
+inline Ymd Landed(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    if (static_cast<std::uint32_t>(year - 1) >= 9999)
+        ThrowDateEncodeError();
+    return Ymd{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(std::min(day, MonthLength(year, month)))};
+}
+
+} // namespace detail
+
 // The month step: moves the date by any count of months, clamping the day to the length of the
-// month it lands in. A year step is the month step by 12 times the years. Throws
-// DateEncodeError when the year would leave 1..9999.
+// month it lands in. Throws DateEncodeError when the year would leave 1..9999.
 inline Ymd MoveMonths(Ymd date, std::int64_t months)
 {
     // Beyond this reach no count lands in the calendar; within it the sums stay 32-bit and
@@ -194,12 +206,17 @@ inline Ymd MoveMonths(Ymd date, std::int64_t months)
     auto const total = std::uint32_t{date.Year} * 12 + date.Month - 1
         + static_cast<std::uint32_t>(offset); // months since 0000-01, plus the reach
     auto const year = static_cast<std::int32_t>(total / 12) - static_cast<std::int32_t>(reach / 12);
-    if (static_cast<std::uint32_t>(year - 1) >= 9999)
+    return detail::Landed(year, static_cast<std::int32_t>(total % 12) + 1, date.Day);
+}
+
+// The year step: the month step by 12 times the years, without its division (the month stays).
+inline Ymd MoveYears(Ymd date, std::int64_t years)
+{
+    // Beyond this reach no count lands in the calendar; within it the sum stays 32-bit.
+    constexpr std::int64_t reach = 10000;
+    if (static_cast<std::uint64_t>(years) + reach > 2 * reach)
         detail::ThrowDateEncodeError();
-    auto const month = static_cast<std::int32_t>(total % 12) + 1;
-    auto const day = std::min<std::int32_t>(date.Day, MonthLength(year, month));
-    return Ymd{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-        static_cast<std::uint16_t>(day)};
+    return detail::Landed(date.Year + static_cast<std::int32_t>(years), date.Month, date.Day);
 }
 
 // The day step. Throws DateEncodeError when the day would leave the calendar; |days| < 2^62.

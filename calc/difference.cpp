@@ -51,7 +51,7 @@ void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_
     // The anchor: the year step, then the month step, which always lands in the month before
     // Date2's, so it is taken from there: the year step's day, clamped in that month. In the
     // other direction the counts mean nothing and could leave the calendar; nothing moves.
-    auto const yearStep = MoveMonths(from, 12 * Pick(later, 0, years));
+    auto const yearStep = MoveYears(from, Pick(later, 0, years));
     auto const anchor = MoveMonths(Ymd{to.Year, to.Month, yearStep.Day}, -(dayBorrow & !later));
     auto const anchorDays = MonthLength(anchor.Year, anchor.Month) - anchor.Day;
     auto const days = Pick(dayBorrow, anchorDays + d2, d2 - d1);

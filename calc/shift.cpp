@@ -13,7 +13,7 @@ TDateTime ShiftYMD(
     std::int64_t const sign = 1 - 2 * Subtract;
     auto const day = DayOf(Date);
     auto const from = CivilFromDays(day);
-    auto const moved = MoveMonths(MoveMonths(from, 12 * sign * Years), sign * Months);
+    auto const moved = MoveMonths(MoveYears(from, sign * Years), sign * Months);
     // Subtracting gives back the days the two steps clamped off, as a negative count.
     auto const days = std::int64_t{Days} + Subtract * (moved.Day - from.Day);
     auto const to = MoveDays(DaysFromCivil(moved), sign * days);
@@ -26,7 +26,7 @@ TDateTime ShiftDMY(
     std::int64_t const sign = 1 - 2 * Subtract;
     auto const day = DayOf(Date);
     auto const from = CivilFromDays(MoveDays(day, sign * Days));
-    auto const moved = MoveMonths(MoveMonths(from, sign * Months), 12 * sign * Years);
+    auto const moved = MoveYears(MoveMonths(from, sign * Months), sign * Years);
     return WithTimeOfDay(DaysFromCivil(moved), std::fabs(Date - static_cast<double>(day)));
 }
 

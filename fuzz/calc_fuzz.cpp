@@ -132,6 +132,22 @@ void CheckMonthStep(const Ymd &from, std::int64_t months)
         Require(*result == *expected, "MoveMonths date");
 }
 
+// The year step against the month step's model by 12 times the years.
+void CheckYearStep(const Ymd &from, std::int64_t years)
+{
+    std::optional<Ymd> result;
+    try {
+        result = MoveYears(from, years);
+    } catch (const DateEncodeError &) {
+    } catch (...) {
+        Broken("MoveYears threw");
+    }
+    auto const expected = ExpectedMonthStep(from, 12 * years);
+    Require(result.has_value() == expected.has_value(), "MoveYears error iff year leaves range");
+    if (result)
+        Require(*result == *expected, "MoveYears date");
+}
+
 // A day step on a moment, or nullopt when the day leaves the calendar.
 std::optional<TDateTime> ExpectedDayStep(std::optional<TDateTime> t, std::int64_t days)
 {
@@ -231,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckMonthStep(civil, months);
     CheckMonthStep(civil, years);
     CheckMonthStep(civil, 12 * std::int64_t{years});
+    CheckYearStep(civil, years);
 
     // ShiftYMD and ShiftDMY against their steps taken one at a time, counts in 64 bits.
     std::int64_t const sign = subtract ? -1 : 1;

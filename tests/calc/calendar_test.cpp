@@ -117,16 +117,24 @@ struct MonthStep
 class MoveMonthsTest : public testing::TestWithParam<MonthStep>
 { };
 
+// A whole count of years is also taken by the year step, which must land alike.
 TEST_P(MoveMonthsTest, LandsOnTheClampedDayOrFails)
 {
     auto const &c = GetParam();
-    if (!c.expected) {
-        EXPECT_THROW(MoveMonths(c.from, c.months), DateEncodeError);
-        return;
+    auto const check = [&c](auto step, std::int64_t count) {
+        if (!c.expected) {
+            EXPECT_THROW(step(c.from, count), DateEncodeError);
+            return;
+        }
+        auto const to = step(c.from, count);
+        EXPECT_EQ(IsoDateText(DaysFromCivil(to)), c.expected);
+        EXPECT_EQ(MakeDate(to.Year, to.Month, to.Day), DaysFromCivil(to)) << "a valid date";
+    };
+    check(MoveMonths, c.months);
+    if (c.months % 12 == 0) {
+        SCOPED_TRACE("MoveYears");
+        check(MoveYears, c.months / 12);
     }
-    auto const to = MoveMonths(c.from, c.months);
-    EXPECT_EQ(IsoDateText(DaysFromCivil(to)), c.expected);
-    EXPECT_EQ(MakeDate(to.Year, to.Month, to.Day), DaysFromCivil(to)) << "a valid date";
 }
 
 constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
