@@ -19,8 +19,7 @@ void detail::ThrowDateEncodeError()
 
 TDateTime MakeDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1
-        || day > MonthLength(year, month))
+    if (!IsDate(year, month, day))
         detail::ThrowDateEncodeError();
     return static_cast<TDateTime>(DaysFromCivil(year, month, day));
 }

@@ -58,6 +58,13 @@ constexpr std::int32_t MonthLength(std::int32_t year, std::int32_t month)
     return (30 | (month ^ (month >> 3))) - (month == 2) * (2 - IsLeap(year));
 }
 
+// Whether the three name a day of the calendar: year 1..9999, month 1..12, day 1..MonthLength.
+constexpr bool IsDate(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
+        && day <= MonthLength(year, month);
+}
+
 // x truncated toward zero; saturates at the 64-bit limits, NaN gives 0.
 inline std::int64_t WholeDays(double x)
 {

@@ -111,7 +111,7 @@ std::optional<std::int64_t> ParseIsoDate(std::string_view text)
     auto const year = Digits(text.substr(0, 4));
     auto const month = Digits(text.substr(5, 2));
     auto const day = Digits(text.substr(8, 2));
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > calc::MonthLength(year, month))
+    if (!calc::IsDate(year, month, day))
         return std::nullopt;
     return calc::DaysFromCivil(year, month, day);
 }
