@@ -187,11 +187,6 @@ std::optional<Reading> Read(const QString &text, const Pattern &pattern)
     return reading;
 }
 
-int DaysInMonth(int year, int month)
-{
-    return QDate(year, month, 1).daysInMonth();
-}
-
 // Steps one field; the day and the month go round, the year stops at the picker's range, and the
 // day is clamped to the month it lands in.
 QDate Stepped(QDate date, Part part, int steps)
@@ -199,7 +194,7 @@ QDate Stepped(QDate date, Part part, int steps)
     int year = date.year(), month = date.month(), day = date.day();
     switch (part) {
     case Part::Day: {
-        int const days = date.daysInMonth();
+        int const days = calc::MonthLength(year, month);
         day = ((day - 1 + steps) % days + days) % days + 1;
         break;
     }
@@ -211,7 +206,7 @@ QDate Stepped(QDate date, Part part, int steps)
             TDateTimePicker::minimumDate().year(), TDateTimePicker::maximumDate().year()));
         break;
     }
-    return QDate(year, month, std::min(day, DaysInMonth(year, month)));
+    return QDate(year, month, std::min(day, calc::MonthLength(year, month)));
 }
 
 // The separator to put after text that ends in a day or month that can take no more digits, or in
