@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "typed_date.h"
 
 #include <QAbstractSpinBox>
 #include <QDate>
@@ -42,9 +43,8 @@ public:
     // Whether the text is a date; false while it is being corrected.
     bool IsValid() const { return valid; }
 
-    QString displayFormat() const { return format; }
     // The short date format with a two-digit year widened to four.
-    static QString DisplayFormat();
+    QString displayFormat() const { return pattern.Format(); }
 
     void ShowCalendar();
 
@@ -64,6 +64,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The date the text names, if the box can show it.
+    std::optional<TypedDate> Read(QStringView text) const;
     void TextChanged(const QString &text);
     void ShowHeld();
     void Hold(QDate date);
@@ -72,9 +74,11 @@ private:
     QRect ArrowRect() const;
     void CalendarChose(QDate date);
 
-    QString format;
+    TypedDatePattern pattern;
     QLocale shownLocale;
     QDate held;
+    // The date the box last showed as its own: set, stepped, picked, or typed and confirmed.
+    QDate shown;
     double timeOfDay = 0;
     bool valid = true;
     // The separator the box put in by itself after the last key, which a typed one then replaces.

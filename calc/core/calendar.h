@@ -41,8 +41,6 @@ struct Ymd
 
 inline constexpr std::int64_t FirstDay = -693593; // 0001-01-01
 inline constexpr std::int64_t LastDay = 2958465; // 9999-12-31
-// The Julian day number (as QDate counts) of day 0, 1899-12-30.
-inline constexpr std::int64_t JulianDayOfDayZero = 2415019;
 
 // Divisible by 4 and not by 100, or by 400; that is by 4 and not by 25, or by 16 and 25. Free of
 // branches, which random dates would mispredict.

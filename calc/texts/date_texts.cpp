@@ -3,11 +3,15 @@
 #include <QDate>
 #include <QLocale>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace calc {
 
 namespace {
+
+// The Julian day number, as QDate counts days, of day 0 (1899-12-30).
+constexpr std::int64_t JulianDayOfDayZero = 2415019;
 
 // The default locale is the process locale unless a program (or test) has set another.
 bool HasRegionalSetting(const QLocale &locale)
@@ -17,9 +21,8 @@ bool HasRegionalSetting(const QLocale &locale)
 
 QString Format(TDateTime t, const QString &format)
 {
-    auto const date = QDate::fromJulianDay(WholeDays(t) + JulianDayOfDayZero);
     QLocale const locale;
-    return (HasRegionalSetting(locale) ? locale : QLocale::c()).toString(date, format);
+    return (HasRegionalSetting(locale) ? locale : QLocale::c()).toString(ToQDate(t), format);
 }
 
 } // namespace
@@ -48,6 +51,16 @@ QString ShortDateFormat()
     QLocale const locale;
     return HasRegionalSetting(locale) ? locale.dateFormat(QLocale::ShortFormat)
                                       : QStringLiteral("M/d/yy");
+}
+
+QDate ToQDate(TDateTime t)
+{
+    return QDate::fromJulianDay(WholeDays(t) + JulianDayOfDayZero);
+}
+
+TDateTime FromQDate(QDate date)
+{
+    return static_cast<TDateTime>(date.toJulianDay() - JulianDayOfDayZero);
 }
 
 std::string LongDateText(TDateTime t)

@@ -6,6 +6,7 @@
 
 #include "calendar.h"
 
+#include <QDate>
 #include <QString>
 #include <string>
 
@@ -18,6 +19,11 @@ void UseProcessLocale();
 // Qt date-format patterns of the current locale, with the fallbacks.
 QString LongDateFormat();
 QString ShortDateFormat();
+
+// The day a serial date names, as a QDate; the time of day is dropped.
+QDate ToQDate(TDateTime t);
+// The serial date of the day, at midnight.
+TDateTime FromQDate(QDate date);
 
 std::string LongDateText(TDateTime t);
 std::string ShortDateText(TDateTime t);

@@ -15,6 +15,7 @@ QLocale const Us(QLocale::English, QLocale::UnitedStates);
 QLocale const Gb(QLocale::English, QLocale::UnitedKingdom);
 QLocale const De(QLocale::German, QLocale::Germany);
 QLocale const Ja(QLocale::Japanese, QLocale::Japan);
+QLocale const Hu(QLocale::Hungarian, QLocale::Hungary);
 
 QDate const NotADate;
 
@@ -51,7 +52,9 @@ private slots:
         QLocale::setDefault(Us);
     }
 
-    // `before` is typed first, so that the date the picker held cannot leak into the new one.
+    // Key by key, with the separators the box puts in by itself (the reading of whole texts is
+    // tst_typed_date's). `before` is typed first, so that the date the picker held cannot leak
+    // into the new one.
     void typedDateIsTakenWhole_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -59,60 +62,23 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("date");
         QLocale const c = QLocale::c();
-        QTest::newRow("C leap day, held year not leap") << c << "6/15/2026"
-                                                        << "2/29/2012" << QDate(2012, 2, 29);
-        QTest::newRow("C Feb 30") << c << ""
-                                  << "2/30/2012" << NotADate;
-        QTest::newRow("C three-digit year") << c << ""
-                                            << "1/1/101" << QDate(101, 1, 1);
-        QTest::newRow("C year 999") << c << ""
-                                    << "1/1/999" << QDate(999, 1, 1);
-        QTest::newRow("C month 13") << c << ""
-                                    << "13/1/2010" << NotADate;
-        QTest::newRow("C two-digit year 49") << c << ""
-                                             << "1/1/49" << QDate(2049, 1, 1);
-        QTest::newRow("C two-digit year 50") << c << ""
-                                             << "1/1/50" << QDate(1950, 1, 1);
-        QTest::newRow("C one-digit year") << c << ""
-                                          << "7/4/5" << QDate(2005, 7, 4);
-        QTest::newRow("C last day") << c << ""
-                                    << "12/31/9999" << QDate(9999, 12, 31);
-        QTest::newRow("C below year 100") << c << ""
-                                          << "12/31/0099" << NotADate;
-        QTest::newRow("C five-digit year") << c << ""
-                                           << "1/1/10000" << NotADate;
-        QTest::newRow("C no separators") << c << ""
-                                         << "3102021" << QDate(2021, 3, 10);
-        QTest::newRow("C two fields") << c << ""
-                                      << "3/1" << NotADate;
-        QTest::newRow("C trailing letter") << c << ""
-                                           << "3/10/2021x" << NotADate;
-        QTest::newRow("C empty") << c << ""
-                                 << "" << NotADate;
-        QTest::newRow("en_US full") << Us << ""
-                                    << "12/25/2022" << QDate(2022, 12, 25);
-        QTest::newRow("en_US wrong separator") << Us << ""
-                                               << "12.25.2022" << NotADate;
-        QTest::newRow("en_GB day first") << Gb << "15/02/2011"
-                                         << "31/01/2010" << QDate(2010, 1, 31);
-        QTest::newRow("en_GB 31 May from a 30-day month") << Gb << "15/04/2011"
-                                                          << "31/05/2010" << QDate(2010, 5, 31);
-        QTest::newRow("de_DE from February") << De << "15.02.2011"
-                                             << "31.01.2010" << QDate(2010, 1, 31);
-        QTest::newRow("de_DE from a 30-day month") << De << "15.04.2011"
-                                                   << "31.05.2010" << QDate(2010, 5, 31);
-        QTest::newRow("de_DE short fields") << De << ""
-                                            << "5.1.22" << QDate(2022, 1, 5);
-        QTest::newRow("de_DE 31 April") << De << ""
-                                        << "31.04.2010" << NotADate;
-        QTest::newRow("de_DE slashes") << De << ""
-                                       << "31/01/2010" << NotADate;
-        QTest::newRow("ja_JP year first") << Ja << ""
-                                          << "2012/2/29" << QDate(2012, 2, 29);
-        QTest::newRow("ja_JP no separators") << Ja << ""
-                                             << "20211231" << QDate(2021, 12, 31);
-        QTest::newRow("ja_JP day first") << Ja << ""
-                                         << "29/2/2012" << NotADate;
+        // clang-format off
+        QTest::newRow("C leap day, held year not leap") << c << "6/15/2026" << "2/29/2012" << QDate(2012, 2, 29);
+        QTest::newRow("C Feb 30") << c << "" << "2/30/2012" << NotADate;
+        QTest::newRow("C two-digit year, shown in four") << c << "" << "1/1/49" << QDate(2049, 1, 1);
+        QTest::newRow("C below year 100") << c << "" << "12/31/0099" << NotADate;
+        QTest::newRow("C no separators") << c << "" << "3102021" << QDate(2021, 3, 10);
+        QTest::newRow("C trailing letter") << c << "" << "3/10/2021x" << NotADate;
+        QTest::newRow("C empty") << c << "" << "" << NotADate;
+        QTest::newRow("en_US full") << Us << "" << "12/25/2022" << QDate(2022, 12, 25);
+        QTest::newRow("en_US wrong separator") << Us << "" << "12.25.2022" << NotADate;
+        QTest::newRow("en_GB day first") << Gb << "15/02/2011" << "31/01/2010" << QDate(2010, 1, 31);
+        QTest::newRow("en_GB 31 May from a 30-day month") << Gb << "15/04/2011" << "31/05/2010" << QDate(2010, 5, 31);
+        QTest::newRow("de_DE from February") << De << "15.02.2011" << "31.01.2010" << QDate(2010, 1, 31);
+        QTest::newRow("de_DE from a 30-day month") << De << "15.04.2011" << "31.05.2010" << QDate(2010, 5, 31);
+        QTest::newRow("de_DE short fields") << De << "" << "5.1.22" << QDate(2022, 1, 5);
+        QTest::newRow("ja_JP no separators") << Ja << "" << "20211231" << QDate(2021, 12, 31);
+        // clang-format on
     }
     void typedDateIsTakenWhole()
     {
@@ -165,6 +131,82 @@ private slots:
         Calculate();
         QCOMPARE(Text("YMWDDiffsEdt"), "11 months, 4 weeks, 2 days");
         QCOMPARE(Text("DaysDiffEdt"), "365 days");
+    }
+
+    // Separators of a dot and a blank, which the box puts in after a full field, are typed over
+    // rather than doubled; in Arabic locales they come without the format's direction marks,
+    // which would show typed Latin digits in another order.
+    void typedTextReadsAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        // clang-format off
+        QTest::newRow("hu_HU") << Hu << "2012. 02. 30.";
+        QTest::newRow("hu_HU dots only") << Hu << "2012.02.30.";
+        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "12. 2. 30.";
+        QTest::newRow("hr_HR") << QLocale(QLocale::Croatian, QLocale::Croatia) << "30. 02. 2012.";
+        QTest::newRow("bs_BA") << QLocale(QLocale::Bosnian, QLocale::BosniaAndHerzegowina) << "30. 2. 2012.";
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "30/2/2010";
+        QTest::newRow("ar_DZ") << QLocale(QLocale::Arabic, QLocale::Algeria) << "30/2/2010";
+        QTest::newRow("en_US") << Us << "2/30/2012";
+        // clang-format on
+    }
+    void typedTextReadsAsTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        OpenIn(locale);
+        auto *picker = From();
+        form_test::Type(picker, typed);
+        QString expected = typed;
+        // Dots alone are the user's; the box has put in the blanks after the first two.
+        if (!typed.contains(u' ') && picker->displayFormat().contains(u' '))
+            expected = QStringLiteral("2012. 02. 30.");
+        QCOMPARE(picker->text(), expected);
+        QVERIFY(!picker->IsValid());
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->text(), expected);
+    }
+
+    // The note names a date in the user's format, the same whatever was typed; the calendar
+    // opens on the date the box showed before the text stopped being one.
+    void invalidTextKeepsTheDateShown_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("confirmed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QDate>("opensOn");
+        // clang-format off
+        QTest::newRow("hu_HU") << Hu << "" << "2012. 02. 30." << "2012. 03. 25." << QDate(2020, 6, 15);
+        QTest::newRow("en_US") << Us << "" << "2/30/2012" << "3/25/2012" << QDate(2020, 6, 15);
+        QTest::newRow("de_DE after a typed date") << De << "29.02.2012" << "30.02.2012" << "25.03.2012" << QDate(2012, 2, 29);
+        QTest::newRow("ja_JP after a typed date") << Ja << "2011/1/31" << "2011/2/31" << "2012/03/25" << QDate(2011, 1, 31);
+        // clang-format on
+    }
+    void invalidTextKeepsTheDateShown()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, confirmed);
+        QFETCH(QString, typed);
+        QFETCH(QString, sample);
+        QFETCH(QDate, opensOn);
+        OpenIn(locale);
+        auto *picker = From();
+        if (!confirmed.isEmpty())
+            TypeInto(picker, confirmed);
+        form_test::Type(picker, typed);
+        QVERIFY(!picker->IsValid());
+        QCOMPARE(
+            picker->toolTip(), QStringLiteral("Not a valid date; type a date such as ") + sample);
+        QCOMPARE(picker->date(), opensOn);
+        QTest::keyClick(picker, Qt::Key_F4);
+        auto *calendar = picker->findChild<QCalendarWidget *>();
+        QVERIFY(calendar && calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), opensOn);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(picker->date(), opensOn);
+        QVERIFY(picker->IsValid());
     }
 
     void calculateNamesTheInvalidField_data()
