@@ -109,6 +109,15 @@ ShiftedDate Shifted(
     return shifted;
 }
 
+void Shifted(TDateTime date, std::int32_t years, std::int32_t months, std::int32_t days,
+    bool subtract, ShiftedDate &out, const LongDateWriter *texts)
+{
+    out.Result = ShiftYMD(date, years, months, days, subtract);
+    out.Text.clear();
+    if (texts)
+        texts->Append(out.Text, out.Result);
+}
+
 PairLabels Labels(const PairCheck &pair, const Wording &words)
 {
     PairLabels labels;

@@ -4,6 +4,7 @@
 // pair labels. Plain strings: the windows put them into controls, the command line prints them.
 
 #include "calendar.h"
+#include "long_date_writer.h"
 #include "selftest.h"
 
 #include <cstdint>
@@ -59,6 +60,10 @@ struct ShiftedDate
 };
 ShiftedDate Shifted(
     TDateTime date, std::int32_t years, std::int32_t months, std::int32_t days, bool subtract);
+// The same for a stream of dates: reuses the storage of `out` and writes the text with `texts`,
+// which read the locale once; with none, only the result (for callers that print no text).
+void Shifted(TDateTime date, std::int32_t years, std::int32_t months, std::int32_t days,
+    bool subtract, ShiftedDate &out, const LongDateWriter *texts);
 
 // The checking dialog's five labels for the pair under test; the difference keeps its trailing
 // separator.

@@ -1,7 +1,5 @@
 #include "calendar.h"
 
-#include <cstdio>
-
 #include <ctime>
 
 namespace calc {
@@ -41,10 +39,8 @@ void SetFixedToday(std::optional<TDateTime> today)
 
 std::string IsoDateText(std::int64_t day)
 {
-    auto const date = CivilFromDays(day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
-    return text;
+    char text[10];
+    return std::string(text, WriteIsoDate(text, day));
 }
 
 } // namespace calc

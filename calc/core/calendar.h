@@ -239,6 +239,23 @@ TDateTime CurrentDate();
 // The day as YYYY-MM-DD; day must be in the calendar.
 std::string IsoDateText(std::int64_t day);
 
+// The same 10 characters written at `at`; returns their end. For callers that write many dates.
+inline char *WriteIsoDate(char *at, std::int64_t day)
+{
+    auto const date = CivilFromDays(day);
+    auto const two = [&at](unsigned n) {
+        *at++ = static_cast<char>('0' + n / 10);
+        *at++ = static_cast<char>('0' + n % 10);
+    };
+    two(date.Year / 100u);
+    two(date.Year % 100u);
+    *at++ = '-';
+    two(date.Month);
+    *at++ = '-';
+    two(date.Day);
+    return at;
+}
+
 // Lets tests fix "today" without touching the system clock; nullopt returns to the clock.
 void SetFixedToday(std::optional<TDateTime> today);
 

@@ -1,0 +1,210 @@
+#include "long_date_writer.h"
+
+#include "date_texts.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace calc {
+
+namespace {
+
+std::string Utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// Days the writer is checked on before it is trusted: every month, day and weekday (a leap year
+// and a common one), and years of every width.
+std::vector<std::int64_t> ProbeDays()
+{
+    std::vector<std::int64_t> days;
+    for (auto day = DaysFromCivil(2000, 1, 1); day <= DaysFromCivil(2001, 12, 31); ++day)
+        days.push_back(day);
+    for (int const year : {1, 9, 10, 99, 100, 999, 1000, 1899, 1900, 9999})
+        for (int const month : {1, 12})
+            days.push_back(DaysFromCivil(year, month, month == 1 ? 1 : 31));
+    return days;
+}
+
+} // namespace
+
+LongDateWriter::LongDateWriter()
+{
+    QLocale const current;
+    // As LongDateText: without a regional setting, the C locale's names under the fallback pattern.
+    auto const locale = current.language() != QLocale::C ? current : QLocale::c();
+    auto const zero = locale.zeroDigit().toUcs4();
+    if (zero.size() != 1)
+        return;
+    for (char32_t i = 0; i < 10; ++i) {
+        char32_t const digit = zero[0] + i;
+        digits[i] = Utf8(QString::fromUcs4(&digit, 1));
+    }
+    for (int i = 0; i < 7; ++i) {
+        shortDays[i] = Utf8(locale.dayName(i + 1, QLocale::ShortFormat));
+        longDays[i] = Utf8(locale.dayName(i + 1, QLocale::LongFormat));
+    }
+    if (!Parse(LongDateFormat().toStdString()))
+        return;
+    // The month names a date is written with, or those that stand alone: whichever QLocale uses.
+    auto const probes = ProbeDays();
+    for (bool const standalone : {false, true}) {
+        for (int i = 0; i < 12; ++i) {
+            shortMonths[i]
+                = Utf8(standalone ? locale.standaloneMonthName(i + 1, QLocale::ShortFormat)
+                                  : locale.monthName(i + 1, QLocale::ShortFormat));
+            longMonths[i] = Utf8(standalone ? locale.standaloneMonthName(i + 1, QLocale::LongFormat)
+                                            : locale.monthName(i + 1, QLocale::LongFormat));
+        }
+        bool same = true;
+        std::string text;
+        for (std::size_t i = 0; same && i < probes.size(); ++i) {
+            text.clear();
+            Write(text, probes[i]);
+            same = text == LongDateText(static_cast<TDateTime>(probes[i]));
+        }
+        if (same) {
+            compiled = true;
+            return;
+        }
+    }
+}
+
+// Qt's date pattern: runs of d, M and y are fields, text in single quotes is literal ('' is a
+// quote), and so is every other character but a letter, which could be a field this writer does
+// not know.
+bool LongDateWriter::Parse(const std::string &pattern)
+{
+    auto const literal = [this](std::string_view text) {
+        if (pieces.empty() || pieces.back().Kind != Field::Text)
+            pieces.push_back({Field::Text, {}});
+        pieces.back().Text += text;
+    };
+    for (std::size_t i = 0; i < pattern.size();) {
+        char const c = pattern[i];
+        if (c == '\'') {
+            if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+                literal("'");
+                i += 2;
+                continue;
+            }
+            std::string text;
+            for (++i; i < pattern.size(); ++i) {
+                if (pattern[i] == '\'') {
+                    if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+                        text += '\'';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                text += pattern[i];
+            }
+            literal(text);
+            continue;
+        }
+        auto run = i;
+        while (run < pattern.size() && pattern[run] == c)
+            ++run;
+        auto const count = run - i;
+        auto const field = [&]() -> std::optional<Field> {
+            switch (c) {
+            case 'd':
+                if (count <= 4)
+                    return std::array{
+                        Field::Day, Field::Day2, Field::ShortDay, Field::LongDay}[count - 1];
+                return std::nullopt;
+            case 'M':
+                if (count <= 4)
+                    return std::array{Field::Month, Field::Month2, Field::ShortMonth,
+                        Field::LongMonth}[count - 1];
+                return std::nullopt;
+            case 'y':
+                if (count == 2)
+                    return Field::Year2;
+                if (count == 4)
+                    return Field::Year4;
+                return std::nullopt;
+            default:
+                return std::nullopt;
+            }
+        }();
+        bool const letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (field)
+            pieces.push_back({*field, {}});
+        else if (letter)
+            return false;
+        else
+            literal(pattern.substr(i, count));
+        i = run;
+    }
+    return true;
+}
+
+void LongDateWriter::AppendDigits(std::string &out, unsigned n, int width) const
+{
+    char text[8];
+    int length = 0;
+    do {
+        text[length++] = static_cast<char>(n % 10);
+        n /= 10;
+    } while (n > 0 || length < width);
+    while (length > 0)
+        out += digits[static_cast<unsigned char>(text[--length])];
+}
+
+void LongDateWriter::Write(std::string &out, std::int64_t day) const
+{
+    auto const date = CivilFromDays(day);
+    // Day 0 was a Saturday; Monday is 0 here.
+    auto const weekday = static_cast<std::size_t>(((day + 5) % 7 + 7) % 7);
+    for (auto const &piece : pieces) {
+        switch (piece.Kind) {
+        case Field::Text:
+            out += piece.Text;
+            break;
+        case Field::Day:
+            AppendDigits(out, date.Day, 1);
+            break;
+        case Field::Day2:
+            AppendDigits(out, date.Day, 2);
+            break;
+        case Field::ShortDay:
+            out += shortDays[weekday];
+            break;
+        case Field::LongDay:
+            out += longDays[weekday];
+            break;
+        case Field::Month:
+            AppendDigits(out, date.Month, 1);
+            break;
+        case Field::Month2:
+            AppendDigits(out, date.Month, 2);
+            break;
+        case Field::ShortMonth:
+            out += shortMonths[date.Month - 1u];
+            break;
+        case Field::LongMonth:
+            out += longMonths[date.Month - 1u];
+            break;
+        case Field::Year2:
+            AppendDigits(out, date.Year % 100u, 2);
+            break;
+        case Field::Year4:
+            AppendDigits(out, date.Year, 4);
+            break;
+        }
+    }
+}
+
+void LongDateWriter::Append(std::string &out, TDateTime t) const
+{
+    if (compiled)
+        Write(out, DayOf(t));
+    else
+        out += LongDateText(t);
+}
+
+} // namespace calc
