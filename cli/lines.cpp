@@ -60,16 +60,17 @@ private:
     calc::DifferenceTexts texts; // reused, so that a line allocates nothing
 };
 
-class ShiftFormatter final : public LineFormatter
+class alignas(64) ShiftFormatter final : public LineFormatter
 {
 public:
     ShiftFormatter(cli::Format format, std::int32_t years, std::int32_t months, std::int32_t days,
-        bool subtract)
+        bool subtract, const calc::LongDateWriter &texts)
         : format(format)
         , years(years)
         , months(months)
         , days(days)
         , subtract(subtract)
+        , texts(format == Format::Iso ? nullptr : &texts)
     { }
 
     LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
@@ -81,8 +82,8 @@ public:
             return LineStatus::Malformed;
         }
         try {
-            auto const shifted
-                = calc::Shifted(static_cast<calc::TDateTime>(*date), years, months, days, subtract);
+            calc::Shifted(
+                static_cast<calc::TDateTime>(*date), years, months, days, subtract, shifted, texts);
             AppendShift(out, line, years, months, days, subtract, shifted, format);
             return LineStatus::Ok;
         } catch (const calc::DateEncodeError &error) {
@@ -95,6 +96,8 @@ private:
     cli::Format format;
     std::int32_t years, months, days;
     bool subtract;
+    const calc::LongDateWriter *texts; // none for iso, which prints no long date
+    calc::ShiftedDate shifted; // reused, so that a line allocates nothing
 };
 
 } // namespace
@@ -104,10 +107,10 @@ std::unique_ptr<LineFormatter> DiffLines(Format format)
     return std::make_unique<DiffFormatter>(format);
 }
 
-std::unique_ptr<LineFormatter> ShiftLines(
-    Format format, std::int32_t years, std::int32_t months, std::int32_t days, bool subtract)
+std::unique_ptr<LineFormatter> ShiftLines(Format format, std::int32_t years, std::int32_t months,
+    std::int32_t days, bool subtract, const calc::LongDateWriter &texts)
 {
-    return std::make_unique<ShiftFormatter>(format, years, months, days, subtract);
+    return std::make_unique<ShiftFormatter>(format, years, months, days, subtract, texts);
 }
 
 } // namespace cli

@@ -519,9 +519,11 @@ int main(int argc, char **argv)
     } else if (*diff) {
         status = RunDiff(fromText, toText, format);
     } else if (*shift && dateText == "-") {
-        // One thread: the date texts share the process's locale.
-        status
-            = RunStream([&] { return cli::ShiftLines(format, years, months, days, subtract); }, 1);
+        // Texts that need QLocale for each date share the process's locale: one thread then.
+        calc::LongDateWriter const texts;
+        status = RunStream(
+            [&] { return cli::ShiftLines(format, years, months, days, subtract, texts); },
+            texts.Compiled() ? streamThreads : 1);
     } else if (*shift) {
         status = RunShift(dateText, years, months, days, subtract, format);
     } else if (*selftest) {

@@ -15,6 +15,54 @@ void AppendNumber(std::string &out, std::int64_t n)
     out.append(digits, end);
 }
 
+// A JSON string as nlohmann::json writes valid UTF-8: the quote, the backslash and control
+// characters escaped, the rest as it is.
+void AppendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    // Dates rarely hold a character to escape: the plain runs go in whole.
+    auto const plain
+        = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
+    for (std::size_t at = 0; at < text.size();) {
+        auto end = at;
+        while (end < text.size() && plain(text[end]))
+            ++end;
+        out.append(text.substr(at, end - at));
+        if (end == text.size())
+            break;
+        switch (char const c = text[end]) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        at = end + 1;
+    }
+    out += '"';
+}
+
 } // namespace
 
 void AppendIsoDuration(
@@ -79,7 +127,9 @@ void AppendDifference(std::string &out, std::string_view from, std::string_view 
 void AppendShift(std::string &out, std::string_view date, std::int32_t years, std::int32_t months,
     std::int32_t days, bool subtract, const calc::ShiftedDate &shifted, Format format)
 {
-    auto const result = calc::IsoDateText(calc::WholeDays(shifted.Result));
+    char iso[10];
+    std::string_view const result(iso,
+        static_cast<std::size_t>(calc::WriteIsoDate(iso, calc::WholeDays(shifted.Result)) - iso));
     switch (format) {
     case Format::Text:
         out += shifted.Text;
@@ -88,9 +138,20 @@ void AppendShift(std::string &out, std::string_view date, std::int32_t years, st
         out += result;
         break;
     case Format::Json:
-        out += nlohmann::json{{"date", date}, {"years", years}, {"months", months}, {"days", days},
-            {"subtract", subtract}, {"result", result}, {"text", shifted.Text}}
-                   .dump();
+        // As nlohmann::json writes the object (keys in order), without building one per line.
+        out += "{\"date\":";
+        AppendJsonString(out, date);
+        out += ",\"days\":";
+        AppendNumber(out, days);
+        out += ",\"months\":";
+        AppendNumber(out, months);
+        out += ",\"result\":\"";
+        out += result;
+        out += subtract ? "\",\"subtract\":true,\"text\":" : "\",\"subtract\":false,\"text\":";
+        AppendJsonString(out, shifted.Text);
+        out += ",\"years\":";
+        AppendNumber(out, years);
+        out += '}';
         break;
     }
     out += '\n';
