@@ -24,6 +24,7 @@ public:
 
     bool Failed() const { return error != 0; }
     int Error() const { return error; } // errno of the first failed write, else 0
+    int Fd() const { return fd; }
 
 private:
     int fd;

@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -113,14 +116,34 @@ bool Waiting(int fd)
 }
 
 // One read, retried when a signal interrupts it: bytes read, 0 at the end, -1 with errno set.
+// Input a script opened non-blocking is waited for as any other.
 ssize_t ReadOnce(int fd, char *to, std::size_t room)
 {
     for (;;) {
         auto const n = read(fd, to, room);
-        if (n >= 0 || errno != EINTR)
+        if (n >= 0)
             return n;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd poll_fd{fd, POLLIN, 0};
+            if (poll(&poll_fd, 1, -1) < 0 && errno != EINTR)
+                return -1;
+        } else if (errno != EINTR) {
+            return -1;
+        }
     }
 }
+
+// A pipe of the default 64 KiB passes a block in sixteen turns of its reader and writer; the
+// larger pipe an unprivileged process may ask for halves the time the output spends in it.
+void WidenPipe(int fd)
+{
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode))
+        fcntl(fd, F_SETPIPE_SZ, static_cast<int>(BlockSize));
+}
+
+// What a spreadsheet's export puts before the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Slice
 {
@@ -225,6 +248,19 @@ private:
     void Cut(Block &block)
     {
         auto *const begin = block.Data.data();
+        if (atStart) {
+            std::string_view const data(begin, block.Size);
+            // Until three bytes are there, or the first line ends, they may be the start of one.
+            if (data.size() >= ByteOrderMark.size() || end
+                || data.find('\n') != std::string_view::npos) {
+                if (data.starts_with(ByteOrderMark)) {
+                    std::memmove(
+                        begin, begin + ByteOrderMark.size(), block.Size - ByteOrderMark.size());
+                    block.Size -= ByteOrderMark.size();
+                }
+                atStart = false;
+            }
+        }
         if (skipping) {
             // The rest of a line already reported as too long.
             auto const *newline = static_cast<char *>(std::memchr(begin, '\n', block.Size));
@@ -349,6 +385,7 @@ private:
     Block blocks[2];
     std::uint64_t line = 1; // number of the next line
     bool end = false, skipping = false;
+    bool atStart = true; // a byte-order mark may still be ahead
     StreamResult result;
 };
 
@@ -357,6 +394,8 @@ private:
 StreamResult RunStream(int in, LineWriter &out, LineWriter &messages,
     const std::function<std::unique_ptr<LineFormatter>()> &make, unsigned threads)
 {
+    WidenPipe(in);
+    WidenPipe(out.Fd());
     Streamer streamer(out, messages, make, threads);
     return streamer.Run(in);
 }
