@@ -1,31 +1,33 @@
 #!/usr/bin/env bash
-# Times the stream mode of `ovrin-cli diff -` against dateutils' ddiff on its own stream form, side
-# by side in one run, over the same 1,000,000 dates:
+# Times the stream mode of ovrin-cli against dateutils on the same 1,000,000 random dates (years
+# 1900..2099), every row in one run, with the output read through a pipe as a script reads it:
 #
 #   bench/stream_bench.sh [path/to/ovrin-cli]
 #
-# ovrin-cli reads lines "FROM TO"; ddiff reads the TO dates, one a line, against one reference
-# (`ddiff REF -f '%Y %m %d' < dates`). Both write to /dev/null, taking turns; the best of RUNS wall
-# times of each counts.
+#   diff -                       lines "FROM TO", on one thread and on the default threads, against
+#                                ddiff on its own stream form: the TO dates against one reference
+#                                (`ddiff REF -f '%Y %m %d' < dates`)
+#   shift - --years 1 --months 2 --days 3, in text, iso and json, against `dadd +1y2mo3d < dates`
+#
+# Each pair of commands takes turns, so that a change in the machine's load meets both alike; the
+# best of RUNS wall times of each counts.
 # Default binary: build/bench/cli/ovrin-cli (cmake --preset bench && cmake --build --preset bench).
-# Environment: LINES_N (default 1000000), RUNS (default 5), THREADS (ovrin-cli --threads; default:
-# its own).
+# Environment: LINES_N (default 1000000), RUNS (default 5).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-${OVRIN_CLI:-$root/build/bench/cli/ovrin-cli}}
 lines=${LINES_N:-1000000}
 runs=${RUNS:-5}
-threads=()
-if [[ -n ${THREADS:-} ]]; then threads=(--threads "$THREADS"); fi
 
 if [[ ! -x $cli ]]; then
     echo "stream_bench: no executable at $cli (build the bench preset first)" >&2
     exit 2
 fi
 ddiff=$(command -v dateutils.ddiff || command -v ddiff || true)
-if [[ -z $ddiff ]]; then
-    echo "stream_bench: ddiff not found (Debian package dateutils)" >&2
+dadd=$(command -v dateutils.dadd || command -v dadd || true)
+if [[ -z $ddiff || -z $dadd ]]; then
+    echo "stream_bench: ddiff or dadd not found (Debian package dateutils)" >&2
     exit 2
 fi
 
@@ -45,26 +47,52 @@ awk -v n="$lines" 'function civil(z,   era, doe, yoe, doy, mp, d, m, y) {
         from = civil(-25567 + int(rand() * 73049)); to = civil(-25567 + int(rand() * 73049))
         print from, to > "'"$work"'/pairs"; print to > "'"$work"'/dates" } }'
 
-# Wall time in microseconds of the command in "$@" with stdin from $1.
+# Wall time in microseconds of the command in "$@" with stdin from $1 and its output read through
+# a pipe. The bytes read go to $work/bytes.
 wall_us() {
     local input=$1 start end
     shift
     start=${EPOCHREALTIME/./}
-    LC_ALL=C "$@" <"$input" >/dev/null 2>&1 || true
+    LC_ALL=C "$@" <"$input" 2>/dev/null | wc -c >"$work/bytes" || true
     end=${EPOCHREALTIME/./}
     echo $((end - start))
 }
 
-# The two take turns, so that a change in the machine's load meets both alike; the best run counts.
-ours="" theirs=""
-for ((run = 0; run < runs; run++)); do
-    t=$(wall_us "$work/pairs" "$cli" diff - "${threads[@]}")
-    [[ -z $ours || $t -lt $ours ]] && ours=$t
-    t=$(wall_us "$work/dates" "$ddiff" 2000-01-01 -f '%Y %m %d')
-    [[ -z $theirs || $t -lt $theirs ]] && theirs=$t
+# The CPUs this run may use, and so the default threads of ovrin-cli.
+cpus=$(nproc)
+echo "$lines lines, $cpus CPUs (of $(nproc --all)), best of $runs runs, output read through a pipe"
+printf '%-44s %9s %9s %9s\n' "" "ms" "ns/line" "MB out"
+
+# Runs ours ("$2" ...) against theirs (the command after the "--") on input $1, in turns.
+compare() {
+    local input=$1 ours=() theirs=() a="" b="" t bytes_a bytes_b
+    shift
+    while [[ $1 != -- ]]; do
+        ours+=("$1")
+        shift
+    done
+    shift
+    theirs=("$@")
+    for ((run = 0; run < runs; run++)); do
+        t=$(wall_us "$input" "$cli" "${ours[@]}")
+        bytes_a=$(<"$work/bytes")
+        [[ -z $a || $t -lt $a ]] && a=$t
+        t=$(wall_us "$input" "${theirs[@]}")
+        bytes_b=$(<"$work/bytes")
+        [[ -z $b || $t -lt $b ]] && b=$t
+    done
+    local name_a="ovrin-cli ${ours[*]}" name_b
+    name_b="$(basename "${theirs[0]}") ${theirs[*]:1}"
+    awk -v n="$lines" -v a="$a" -v b="$b" -v ba="$bytes_a" -v bb="$bytes_b" \
+        -v na="$name_a" -v nb="$name_b" 'BEGIN {
+        printf "%-44s %9.1f %9.1f %9.1f\n", na, a / 1e3, a * 1e3 / n, ba / 1e6
+        printf "%-44s %9.1f %9.1f %9.1f\n", nb, b / 1e3, b * 1e3 / n, bb / 1e6
+        printf "%-44s %8.1fx\n", "  ovrin-cli faster per line", b / a }'
+}
+
+compare "$work/pairs" diff - --threads 1 -- "$ddiff" 2000-01-01 -f '%Y %m %d'
+compare "$work/pairs" diff - -- "$ddiff" 2000-01-01 -f '%Y %m %d'
+for format in text iso json; do
+    compare "$work/dates" shift - --years 1 --months 2 --days 3 --format "$format" -- \
+        "$dadd" +1y2mo3d
 done
-awk -v n="$lines" -v a="$ours" -v b="$theirs" -v cores="$(nproc)" 'BEGIN {
-    printf "%d lines, %d cores, best of '"$runs"' runs\n", n, cores
-    printf "ovrin-cli diff -       %8.1f ms  %6.1f ns/line\n", a / 1e3, a * 1e3 / n
-    printf "ddiff REF -f %%Y %%m %%d %8.1f ms  %6.1f ns/line\n", b / 1e3, b * 1e3 / n
-    printf "ovrin-cli is %.1fx faster per line\n", b / a }'
