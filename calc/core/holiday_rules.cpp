@@ -1,0 +1,211 @@
+#include "holiday_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+namespace calc {
+
+namespace {
+
+std::vector<Region> AllRegions()
+{
+    std::vector<Region> all;
+    for (auto part : {detail::RegionsUS, detail::RegionsGB, detail::RegionsDE, detail::RegionsFR,
+             detail::RegionsES, detail::RegionsIT, detail::RegionsBR, detail::RegionsPL,
+             detail::RegionsJP}) {
+        auto const regions = part();
+        all.insert(all.end(), regions.begin(), regions.end());
+    }
+    std::sort(all.begin(), all.end(), [](auto &a, auto &b) { return a.code < b.code; });
+    return all;
+}
+
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int FloorDiv(int a, int b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The first day on or after `day` with that weekday.
+std::int64_t OnOrAfter(std::int64_t day, Weekday weekday)
+{
+    auto const ahead = (static_cast<int>(weekday) - static_cast<int>(WeekdayOf(day)) + 7) % 7;
+    return day + ahead;
+}
+
+// The rule's own day in that year.
+std::int64_t NominalDay(const HolidayDay &when, int year)
+{
+    switch (when.anchor) {
+    case Anchor::Fixed:
+        return DaysFromCivil(year, when.month, when.day) + when.offset;
+    case Anchor::Easter:
+        return DaysFromCivil(EasterSunday(year)) + when.offset;
+    case Anchor::NthWeekday:
+        return OnOrAfter(DaysFromCivil(year, when.month, 1), when.weekday) + 7 * (when.day - 1)
+            + when.offset;
+    case Anchor::LastWeekday:
+        return OnOrAfter(
+                   DaysFromCivil(year, when.month, MonthLength(year, when.month)) - 6, when.weekday)
+            + when.offset;
+    case Anchor::WeekdayBefore:
+        return OnOrAfter(DaysFromCivil(year, when.month, when.day) - 7, when.weekday) + when.offset;
+    case Anchor::Equinox:
+        return DaysFromCivil(year, when.month, EquinoxDay(year, when.month)) + when.offset;
+    case Anchor::Between:
+        break;
+    }
+    return 0;
+}
+
+bool IsWeekend(std::int64_t day)
+{
+    return WeekdayOf(day) >= Weekday::Saturday;
+}
+
+} // namespace
+
+std::span<const Region> Regions()
+{
+    static const std::vector<Region> all = AllRegions();
+    return all;
+}
+
+const Region *FindRegion(std::string_view code)
+{
+    for (auto const &region : Regions()) {
+        if (region.code.size() == code.size()
+            && std::equal(code.begin(), code.end(), region.code.begin(),
+                [](char a, char b) { return Upper(a) == Upper(b); }))
+            return &region;
+    }
+    return nullptr;
+}
+
+Ymd EasterSunday(int year)
+{
+    // The anonymous Gregorian computus (Meeus, Astronomical Algorithms, ch. 8).
+    int const a = year % 19;
+    int const b = year / 100;
+    int const c = year % 100;
+    int const d = b / 4;
+    int const e = b % 4;
+    int const f = (b + 8) / 25;
+    int const g = (b - f + 1) / 3;
+    int const h = (19 * a + b - d - g + 15) % 30;
+    int const i = c / 4;
+    int const k = c % 4;
+    int const l = (32 + 2 * e + 2 * i - h - k) % 7;
+    int const m = (a + 11 * h + 22 * l) / 451;
+    int const month = (h + l - 7 * m + 114) / 31; // 3 or 4
+    int const day = (h + l - 7 * m + 114) % 31 + 1;
+    return Ymd{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+        static_cast<std::uint16_t>(day)};
+}
+
+int EquinoxDay(int year, int month)
+{
+    // The observatory's fit: a mean day, the tropical year's excess over 365 days, the leap days.
+    bool const early = year < 1980;
+    double const base = month == 3 ? (early ? 20.8357 : 20.8431) : (early ? 23.2588 : 23.2488);
+    int const leaps = FloorDiv(year - (early ? 1983 : 1980), 4);
+    return static_cast<int>(std::floor(base + 0.242194 * (year - 1980) - leaps));
+}
+
+std::vector<Holiday> HolidaysOf(const Region &region)
+{
+    auto const first = DaysFromCivil(region.firstYear, 1, 1);
+    auto const last = DaysFromCivil(region.lastYear, 12, 31);
+    std::vector<Holiday> days;
+    std::vector<const HolidayRule *> between;
+    // A year either side: a holiday of the next year can be taken on this year's last day.
+    for (int year = region.firstYear - 1; year <= region.lastYear + 1; ++year) {
+        for (auto rules : {region.national, region.rules}) {
+            for (auto const &rule : rules) {
+                if (year < rule.firstYear || year > rule.lastYear)
+                    continue;
+                if (rule.when.anchor == Anchor::Between) {
+                    if (year == region.firstYear - 1)
+                        between.push_back(&rule);
+                    continue;
+                }
+                auto const day = NominalDay(rule.when, year);
+                days.push_back({day, day, &rule});
+            }
+        }
+    }
+    auto const byDay = [](const Holiday &a, const Holiday &b) { return a.day < b.day; };
+    std::stable_sort(days.begin(), days.end(), byDay);
+
+    std::unordered_set<std::int64_t> taken;
+    for (auto const &holiday : days)
+        taken.insert(holiday.day);
+    if (!between.empty()) {
+        std::vector<Holiday> added;
+        for (auto const &holiday : days) {
+            auto const day = holiday.day + 1;
+            auto const year = CivilFromDays(day).Year;
+            for (auto const *rule : between) {
+                if (year >= rule->firstYear && year <= rule->lastYear && !taken.contains(day)
+                    && taken.contains(day + 1) && WeekdayOf(day) != Weekday::Sunday) {
+                    added.push_back({day, day, rule});
+                    break;
+                }
+            }
+        }
+        for (auto const &holiday : added)
+            taken.insert(holiday.day);
+        days.insert(days.end(), added.begin(), added.end());
+        std::stable_sort(days.begin(), days.end(), byDay);
+    }
+
+    // Weekend rules in date order, so that a second substitute day goes past the first.
+    std::vector<Holiday> substitutes;
+    for (auto &holiday : days) {
+        auto const weekday = WeekdayOf(holiday.day);
+        auto next = [&](bool weekdaysOnly) {
+            auto day = holiday.day + 1;
+            while (taken.contains(day) || (weekdaysOnly && IsWeekend(day)))
+                ++day;
+            taken.insert(day);
+            substitutes.push_back({day, holiday.nominal, holiday.rule});
+        };
+        switch (holiday.rule->observed) {
+        case Observed::None:
+            break;
+        case Observed::NearestWeekday:
+            if (weekday == Weekday::Saturday)
+                holiday.day -= 1;
+            else if (weekday == Weekday::Sunday)
+                holiday.day += 1;
+            taken.insert(holiday.day);
+            break;
+        case Observed::NextWeekday:
+            if (IsWeekend(holiday.day))
+                next(true);
+            break;
+        case Observed::SundayToNext:
+            if (weekday == Weekday::Sunday)
+                next(false);
+            break;
+        case Observed::SundayToMonday:
+            if (weekday == Weekday::Sunday) {
+                taken.insert(holiday.day + 1);
+                substitutes.push_back({holiday.day + 1, holiday.nominal, holiday.rule});
+            }
+            break;
+        }
+    }
+    days.insert(days.end(), substitutes.begin(), substitutes.end());
+    std::erase_if(days, [&](const Holiday &h) { return h.day < first || h.day > last; });
+    std::stable_sort(days.begin(), days.end(), byDay);
+    return days;
+}
+
+} // namespace calc

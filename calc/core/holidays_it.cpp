@@ -1,0 +1,10 @@
+#include "holiday_rules.h"
+
+namespace calc::detail {
+
+std::span<const Region> RegionsIT()
+{
+    return {};
+}
+
+} // namespace calc::detail

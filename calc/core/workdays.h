@@ -1,0 +1,91 @@
+#pragma once
+
+// Working days: counted between two days and added to a day, in constant time.
+//
+// A working day is a day whose weekday is not a weekend day and which is not a holiday of the
+// region. Count(a, b) for a <= b is the number of working days d with a < d <= b, and for b < a
+// minus the number with b <= d < a. Add(a, n) is the n-th working day after a for n > 0, the
+// |n|-th before a for n < 0, and a for n = 0. So Add(a, Count(a, b)) == b for every working day b,
+// and Count(a, Add(a, n)) == n.
+
+#include "calendar.h"
+#include "holiday_rules.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace calc {
+
+// Bit w set: Weekday w (Monday 0) is a weekend day.
+using WeekendMask = std::uint8_t;
+inline constexpr WeekendMask SaturdaySunday = 0b110'0000;
+inline constexpr WeekendMask AllWeekend = 0b111'1111;
+
+class WorkdaysError : public std::runtime_error
+{
+public:
+    enum class Kind { NoWorkingDay, OutsideYears };
+    WorkdaysError(Kind kind, const std::string &what, int firstYear = 0, int lastYear = 0)
+        : std::runtime_error(what)
+        , kind(kind)
+        , firstYear(firstYear)
+        , lastYear(lastYear)
+    { }
+    Kind kind;
+    int firstYear, lastYear; // OutsideYears: the region's covered years
+};
+
+// The table of one weekend and one region (or none), made once; questions are then constant time.
+// Days are day numbers (DayOf a TDateTime).
+class WorkingDays
+{
+public:
+    // region may be null: no holidays, and the whole calendar.
+    explicit WorkingDays(WeekendMask weekend, const Region *region = nullptr);
+
+    WeekendMask Weekend() const { return weekend_; }
+    const Region *HolidayRegion() const { return region_; }
+
+    bool IsWorkingDay(std::int64_t day) const;
+
+    // Throws WorkdaysError (OutsideYears) when a day is outside the region's years.
+    std::int64_t Count(std::int64_t from, std::int64_t to) const;
+
+    // Throws WorkdaysError: NoWorkingDay for n != 0 and a week without working days, OutsideYears
+    // when a or the result is outside the region's years; DateEncodeError when the result is
+    // outside the calendar.
+    std::int64_t Add(std::int64_t from, std::int64_t n) const;
+
+    // The holidays on working days that Count(from, to) passes over, in date order.
+    std::vector<Holiday> HolidaysSkipped(std::int64_t from, std::int64_t to) const;
+
+    // The first and last day questions may name.
+    std::int64_t FirstDay() const { return first_; }
+    std::int64_t LastDay() const { return last_; }
+
+private:
+    // Working days among FirstDay()..day; day in FirstDay() - 1..LastDay().
+    std::int64_t Before(std::int64_t day) const;
+    // The working day of that index (0 is the first of the table or, without a region, of day 0's
+    // week); throws when there is none in the table.
+    std::int64_t Nth(std::int64_t index) const;
+    void Check(std::int64_t day) const;
+    [[noreturn]] void ThrowOutside() const;
+
+    WeekendMask weekend_;
+    const Region *region_;
+    int perWeek_;
+    std::int64_t first_, last_;
+    // Without a region: working days among a week's first w days, and the weekday of each.
+    std::array<std::int8_t, 8> inWeek_{};
+    std::array<std::int8_t, 7> weekdayOf_{};
+    // With a region: working days before each day of the table (one more entry than days), and the
+    // offset of each working day from first_.
+    std::vector<std::int32_t> before_;
+    std::vector<std::int32_t> offsets_;
+    std::vector<Holiday> holidays_;
+};
+
+} // namespace calc
