@@ -42,7 +42,7 @@ std::vector<Pair> MakePairs()
         pair.Date2 = calc::RandomBelow(calc::SelfTestSpan) + today - calc::SelfTestOffset;
         std::int32_t weeks, days;
         calc::CalcDiff(pair.Date1, pair.Date2, pair.Years, pair.Months, weeks, days);
-        pair.Total = 7 * weeks + days;
+        pair.Total = calc::Total(weeks, days);
         pair.Subtract = pair.Date1 > pair.Date2;
     }
     return pairs;

@@ -1,8 +1,5 @@
 #include "audit.h"
 
-#include "difference.h"
-#include "shift.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -29,7 +26,6 @@ struct Worker
     std::vector<AuditMiss> FirstMisses;
 };
 
-// CheckPair without the DMY order, which is only ever shown: one difference, one shift back.
 // The pairs (date1, first..end) of the row that starts its to dates at `first`.
 void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::int64_t end,
     std::int32_t limit, std::size_t keepMisses, Worker &worker)
@@ -37,17 +33,8 @@ void CheckRow(std::int64_t date1, std::int64_t first, std::int64_t last, std::in
     auto const width = static_cast<std::uint64_t>(last - first + 1);
     auto const rowStart = static_cast<std::uint64_t>(date1 - first) * width;
     for (auto date2 = first; date2 <= end; ++date2) {
-        calc::PairCheck pair;
-        pair.Date1 = static_cast<calc::TDateTime>(date1);
-        pair.Date2 = static_cast<calc::TDateTime>(date2);
-        calc::CalcDiff(pair.Date1, pair.Date2, pair.Years, pair.Months, pair.Weeks, pair.Days);
-        pair.Subtract = date1 > date2;
-        pair.RecalcYMD = calc::ShiftYMD(
-            pair.Date1, pair.Years, pair.Months, 7 * pair.Weeks + pair.Days, pair.Subtract);
-        // Whole days throughout, so the signed error and the miss agree in magnitude.
-        pair.Error = calc::WholeDays(pair.RecalcYMD) - date2;
-        pair.Miss = pair.Error < 0 ? -pair.Error : pair.Error;
-
+        auto const pair = calc::CheckPair(static_cast<calc::TDateTime>(date1),
+            static_cast<calc::TDateTime>(date2), calc::Recalc::YmdOnly);
         if (pair.Error >= -HistogramReach && pair.Error <= HistogramReach)
             ++worker.Near[static_cast<std::size_t>(pair.Error + HistogramReach)];
         else

@@ -16,7 +16,7 @@ namespace cli {
 struct AuditMiss
 {
     std::uint64_t Ordinal; // 1-based position of the pair, from-day major
-    calc::PairCheck Pair; // RecalcDMY is left 0: the audit never computes it
+    calc::PairCheck Pair; // without RecalcDMY (Recalc::YmdOnly)
 };
 
 struct AuditResult

@@ -10,7 +10,6 @@
 #include "calendar.h"
 #include "date_texts.h"
 #include "presenter.h"
-#include "random.h"
 #include "selftest.h"
 
 #include <CLI/CLI.hpp>
@@ -146,35 +145,29 @@ int RunStream(const std::function<std::unique_ptr<cli::LineFormatter>()> &make, 
 // The test button's run with the pause option off: no pause, so the threshold never changes.
 int RunSelfTest(std::uint32_t seed, bool clock, std::int32_t limit, Format format)
 {
-    if (clock) {
-        calc::ReseedFromClock();
-        cli::WriteErrorLine("seed: " + std::to_string(calc::RandomState()));
-    } else {
-        calc::SetRandomState(seed);
-    }
-    auto const startState = calc::RandomState();
+    auto const startState = calc::StartRandom(clock ? std::nullopt : std::optional(seed));
+    if (clock)
+        cli::WriteErrorLine("seed: " + std::to_string(startState));
 
     calc::SelfTestTally tally;
-    tally.Begin(limit);
     std::vector<std::string> lines;
-    for (int i = 0; i < calc::SelfTestPairs; ++i) {
-        auto const pair = calc::DrawPair();
-        if (!tally.Count(pair, lines))
-            continue;
+    auto const write = [&](const calc::PairCheck &pair, std::vector<std::string> &reported) {
         if (format == Format::Json) {
             auto object = PairJson(pair);
             object["test"] = tally.TestCount();
             object["recalc_dmy"] = IsoText(pair.RecalcDMY);
             WriteJson(object);
         } else {
-            Out.Line(lines.back());
+            Out.Line(reported.back());
         }
-    }
+        reported.clear();
+        return true;
+    };
+    calc::RunSelfTest({[limit] { return limit; }, write}, tally, lines);
     if (format == Format::Json) {
         WriteJson({{"tests", tally.TestCount()}, {"reported", tally.ReportCount()},
             {"limit", limit}, {"seed", startState}});
     } else {
-        lines.clear();
         tally.End(limit, lines);
         for (auto const &line : lines)
             Out.Line(line);

@@ -1,5 +1,7 @@
 #include "results.h"
 
+#include "difference.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -96,7 +98,8 @@ void AppendDifference(std::string &out, std::string_view from, std::string_view 
     case Format::Iso: {
         // The counts are magnitudes; the minus says that the to date is the earlier one.
         bool const backwards = texts.DayCount < 0;
-        AppendIsoDuration(out, backwards, texts.Years, texts.Months, 7 * texts.Weeks + texts.Days);
+        AppendIsoDuration(
+            out, backwards, texts.Years, texts.Months, calc::Total(texts.Weeks, texts.Days));
         out += between;
         AppendIsoDuration(out, backwards, 0, 0, backwards ? -texts.DayCount : texts.DayCount);
         break;

@@ -4,7 +4,6 @@
 #include "error_box.h"
 #include "form_scale.h"
 #include "presenter.h"
-#include "random.h"
 #include "translated_wording.h"
 #include "ui_U_Ovrin2.h"
 
@@ -173,22 +172,14 @@ void TForm1::TestBtnClick()
     TErrDlg &dialog = *ErrDlg;
     std::vector<std::string> pending;
     try {
-        if (dialog.Repeatable()) {
-            calc::SetRandomState(SavedSeed);
-        } else {
-            calc::ReseedFromClock();
-            SavedSeed = calc::RandomState();
-        }
-        calc::SelfTestTally &tally = dialog.BeginRun();
-        calc::PairCheck pair;
-        for (int left = calc::SelfTestPairs; left > 0; --left) {
-            tally.Threshold(dialog.Difflimit(), pending);
-            pair = calc::DrawPair();
-            if (tally.Count(pair, pending) && dialog.PauseOnError()
-                && !dialog.Pause(pending, calc::Labels(pair, *Words)))
-                break;
-        }
-        dialog.EndRun(std::move(pending), calc::Labels(pair, *Words));
+        SavedSeed
+            = calc::StartRandom(dialog.Repeatable() ? std::optional(SavedSeed) : std::nullopt);
+        auto const pause = [&](const calc::PairCheck &pair, std::vector<std::string> &lines) {
+            return !dialog.PauseOnError() || dialog.Pause(lines, calc::Labels(pair, *Words));
+        };
+        auto const last = calc::RunSelfTest(
+            {[&] { return dialog.Difflimit(); }, pause}, dialog.BeginRun(), pending);
+        dialog.EndRun(std::move(pending), calc::Labels(last, *Words));
     } catch (const calc::DateEncodeError &error) {
         dialog.AppendReport(pending);
         ShowErrorBox(this, error);

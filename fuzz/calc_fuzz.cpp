@@ -198,7 +198,7 @@ void CheckDifference(std::int64_t fromDay, std::int64_t toDay, double time)
         "CalcDiff follows the borrowing table");
 
     bool const subtract = fromDay > toDay;
-    auto const total = 7 * weeks + days;
+    auto const total = Total(weeks, days);
     auto const back = Attempt("ShiftYMD threw on a difference",
         [&] { return ShiftYMD(WithTimeOfDay(fromDay, time), years, months, total, subtract); });
     Require(back.has_value(), "ShiftYMD of a difference stays in the calendar");

@@ -3,6 +3,7 @@
 #include "date_texts.h"
 #include "difference.h"
 #include "phrases.h"
+#include "random.h"
 #include "shift.h"
 
 #include <algorithm>
@@ -161,6 +162,29 @@ void SelfTestTally::End(std::int32_t now, std::vector<std::string> &lines) const
 {
     lines.emplace_back();
     lines.push_back(SummaryLine(testCount, reportCount, now));
+}
+
+std::uint32_t StartRandom(std::optional<std::uint32_t> seed)
+{
+    if (seed)
+        SetRandomState(*seed);
+    else
+        ReseedFromClock();
+    return RandomState();
+}
+
+PairCheck RunSelfTest(
+    const SelfTestFront &front, SelfTestTally &tally, std::vector<std::string> &lines)
+{
+    tally.Begin(front.Threshold());
+    PairCheck pair;
+    for (int left = SelfTestPairs; left > 0; --left) {
+        tally.Threshold(front.Threshold(), lines);
+        pair = DrawPair();
+        if (tally.Count(pair, lines) && !front.Reported(pair, lines))
+            break;
+    }
+    return pair;
 }
 
 } // namespace calc

@@ -8,6 +8,8 @@
 #include "selftest.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,5 +98,25 @@ private:
     std::int32_t reportCount = 0;
     std::int32_t limit = 0;
 };
+
+// A repeatable run starts from the seed given, any other from the clock; returns the state the
+// run starts from, which repeats it.
+std::uint32_t StartRandom(std::optional<std::uint32_t> seed);
+
+// What a front end does during a self-test run: the windows pause on a reported pair, the command
+// line writes it out.
+struct SelfTestFront
+{
+    // The threshold set now, read before each pair: the windows' may change during a pause.
+    std::function<std::int32_t()> Threshold;
+    // A reported pair, its line last in `lines`; false stops the run.
+    std::function<bool(const PairCheck &pair, std::vector<std::string> &lines)> Reported;
+};
+
+// The random date-pair self-test from the generator's state: up to SelfTestPairs pairs, counted
+// in `tally` from the front's threshold, with their lines appended to `lines`. Returns the last
+// pair checked; the closing lines are the tally's End.
+PairCheck RunSelfTest(
+    const SelfTestFront &front, SelfTestTally &tally, std::vector<std::string> &lines);
 
 } // namespace calc

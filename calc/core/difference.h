@@ -12,4 +12,10 @@ namespace calc {
 void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_t &Months,
     std::int32_t &Weeks, std::int32_t &Days);
 
+// A difference's weeks and days as the one day step that the shifts take back.
+constexpr std::int32_t Total(std::int32_t Weeks, std::int32_t Days)
+{
+    return 7 * Weeks + Days;
+}
+
 } // namespace calc

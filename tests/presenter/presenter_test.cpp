@@ -156,4 +156,40 @@ TEST_F(Presenter, TallyRestartsItsCountsWhenTheThresholdChanges)
     EXPECT_EQ(lines, expected);
 }
 
+// The windows' pause may change the threshold and may stop the run; the budget of pairs holds
+// across a change.
+TEST_F(Presenter, SelfTestRunFollowsItsFront)
+{
+    SetFixedToday(D(2020, 6, 15));
+    EXPECT_EQ(StartRandom(7), 7u);
+    SelfTestTally tally;
+    std::vector<std::string> lines;
+    std::int32_t threshold = 0;
+    int pauses = 0;
+    auto const pause = [&](const PairCheck &pair, std::vector<std::string> &reported) {
+        EXPECT_EQ(reported.back(), ReportLine(tally.TestCount(), pair));
+        if (++pauses == 3)
+            threshold = 40000; // beyond any miss: no pause again
+        return true;
+    };
+    RunSelfTest({[&] { return threshold; }, pause}, tally, lines);
+    EXPECT_EQ(pauses, 3);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "3 tests completed, 3 date pairs with recaalc difference >= 0");
+    EXPECT_EQ(tally.TestCount(), SelfTestPairs - 3);
+    EXPECT_EQ(tally.ReportCount(), 0);
+
+    StartRandom(7);
+    lines.clear();
+    auto const stopped = RunSelfTest(
+        {[] { return 0; }, [](const PairCheck &, std::vector<std::string> &) { return false; }},
+        tally, lines);
+    EXPECT_EQ(tally.TestCount(), 1);
+    EXPECT_EQ(lines, std::vector<std::string>{ReportLine(1, stopped)});
+    StartRandom(7);
+    EXPECT_EQ(stopped.Date2, DrawPair().Date2);
+    SetFixedToday(std::nullopt);
+}
+
 } // namespace

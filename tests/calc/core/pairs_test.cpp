@@ -44,7 +44,7 @@ void Check(std::int64_t from, Civil a, std::int64_t to, Civil b, Tally &tally)
         && got.weeks <= 4 && got.days >= 0 && got.days <= 6;
     bool const subtract = from > to;
     auto const back = WholeDays(ShiftYMD(
-        static_cast<TDateTime>(from), got.years, got.months, 7 * got.weeks + got.days, subtract));
+        static_cast<TDateTime>(from), got.years, got.months, Total(got.weeks, got.days), subtract));
     bool const clamped = !subtract && a.month == 2 && a.day == 29
         && calc_model::DaysIn(a.year + got.years, 2) == 28 && b.day >= 29;
     bool const lands = back == (clamped ? to - 1 : to);
