@@ -27,11 +27,6 @@ char Upper(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-int FloorDiv(int a, int b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
 // The first day on or after `day` with that weekday.
 std::int64_t OnOrAfter(std::int64_t day, Weekday weekday)
 {
@@ -114,7 +109,9 @@ int EquinoxDay(int year, int month)
     // The observatory's fit: a mean day, the tropical year's excess over 365 days, the leap days.
     bool const early = year < 1980;
     double const base = month == 3 ? (early ? 20.8357 : 20.8431) : (early ? 23.2588 : 23.2488);
-    int const leaps = FloorDiv(year - (early ? 1983 : 1980), 4);
+    // Truncated toward zero, as the observatory writes it: a floor puts the equinoxes of most years
+    // before 1980 a day late.
+    int const leaps = (year - (early ? 1983 : 1980)) / 4;
     return static_cast<int>(std::floor(base + 0.242194 * (year - 1980) - leaps));
 }
 
@@ -128,13 +125,15 @@ std::vector<Holiday> HolidaysOf(const Region &region)
     for (int year = region.firstYear - 1; year <= region.lastYear + 1; ++year) {
         for (auto rules : {region.national, region.rules}) {
             for (auto const &rule : rules) {
-                if (year < rule.firstYear || year > rule.lastYear)
-                    continue;
                 if (rule.when.anchor == Anchor::Between) {
+                    // Its years are checked day by day below.
                     if (year == region.firstYear - 1)
                         between.push_back(&rule);
                     continue;
                 }
+                if (year < rule.firstYear || year > rule.lastYear
+                    || (year - rule.firstYear) % rule.everyYears != 0)
+                    continue;
                 auto const day = NominalDay(rule.when, year);
                 days.push_back({day, day, &rule});
             }
@@ -147,20 +146,27 @@ std::vector<Holiday> HolidaysOf(const Region &region)
     for (auto const &holiday : days)
         taken.insert(holiday.day);
     if (!between.empty()) {
+        // The day after a holiday on a Sunday is that holiday's substitute, not a day between two.
+        std::unordered_set<std::int64_t> standIns;
+        for (auto const &holiday : days) {
+            if (WeekdayOf(holiday.day) == Weekday::Sunday
+                && holiday.rule->observed != Observed::None)
+                standIns.insert(holiday.day + 1);
+        }
         std::vector<Holiday> added;
         for (auto const &holiday : days) {
             auto const day = holiday.day + 1;
             auto const year = CivilFromDays(day).Year;
             for (auto const *rule : between) {
                 if (year >= rule->firstYear && year <= rule->lastYear && !taken.contains(day)
-                    && taken.contains(day + 1) && WeekdayOf(day) != Weekday::Sunday) {
+                    && taken.contains(day + 1) && WeekdayOf(day) != Weekday::Sunday
+                    && !standIns.contains(day)) {
                     added.push_back({day, day, rule});
+                    taken.insert(day);
                     break;
                 }
             }
         }
-        for (auto const &holiday : added)
-            taken.insert(holiday.day);
         days.insert(days.end(), added.begin(), added.end());
         std::stable_sort(days.begin(), days.end(), byDay);
     }

@@ -106,6 +106,7 @@ struct HolidayRule
     std::int16_t firstYear, lastYear;
     Observed observed;
     std::string_view name, localName;
+    std::int8_t everyYears = 1; // 2: only in firstYear, firstYear + 2, ... (Brazil's elections)
 };
 
 struct Region
