@@ -1,0 +1,30 @@
+// Every region's days off, one line each: "CODE<TAB>YYYY-MM-DD<TAB>name". A substitute day is
+// listed with its holiday's own day too, as the references list both. With --regions, one line a
+// region: "CODE<TAB>first year<TAB>last year".
+
+#include "holiday_rules.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char **argv)
+{
+    bool const regionsOnly = argc > 1 && std::strcmp(argv[1], "--regions") == 0;
+    for (auto const &region : calc::Regions()) {
+        std::string const code(region.code);
+        if (regionsOnly) {
+            std::printf("%s\t%d\t%d\n", code.c_str(), region.firstYear, region.lastYear);
+            continue;
+        }
+        auto const first = calc::DaysFromCivil(region.firstYear, 1, 1);
+        for (auto const &holiday : calc::HolidaysOf(region)) {
+            std::string const name(holiday.rule->name);
+            std::printf(
+                "%s\t%s\t%s\n", code.c_str(), calc::IsoDateText(holiday.day).c_str(), name.c_str());
+            if (holiday.Substitute() && holiday.nominal >= first)
+                std::printf("%s\t%s\t%s\n", code.c_str(),
+                    calc::IsoDateText(holiday.nominal).c_str(), name.c_str());
+        }
+    }
+}
