@@ -38,7 +38,7 @@ enum class Anchor : std::uint8_t {
     LastWeekday, // the last weekday of the month
     WeekdayBefore, // the last weekday strictly before month and day (Wednesday before 23 November)
     Equinox, // the day of the March (month 3) or September (9) equinox, Japan Standard Time
-    Between, // a day that is no holiday and no Sunday between two holidays of the other rows
+    Between, // a day between two holidays of the rows, itself no holiday, Sunday or substitute
 };
 
 // What a weekend does to a holiday; always by the Saturday–Sunday weekend of the law, not the
