@@ -8,6 +8,7 @@
 #include "ui_U_Ovrin2.h"
 
 #include <QDesktopServices>
+#include <QRegion>
 #include <QUrl>
 #include <string>
 #include <utility>
@@ -81,12 +82,15 @@ void TForm1::FormCreate()
 }
 
 // The covered panel stays shown but is disabled, so that Tab and assistive tools pass over the
-// controls no one can see.
+// controls no one can see. The larger difference panel would show its edges beside the smaller
+// one: the covered panel draws only where the front one lies.
 void TForm1::BringToFront(QWidget *front, QWidget *covered)
 {
     front->raise();
     front->setEnabled(true);
+    front->clearMask();
     covered->setEnabled(false);
+    covered->setMask(QRegion(front->geometry().translated(-covered->pos())));
 }
 
 void TForm1::FormActivate()
@@ -138,7 +142,8 @@ bool TForm1::DatesAreValid()
         //: As above, for the To field.
         problem = tr("The To date is not a valid date.");
     else if (!difference && !ui->DiffdatePicker->IsValid())
-        problem = tr("The From date is not a valid date.");
+        //: As above, for the date that years, months and days are added to or subtracted from.
+        problem = tr("The From date is not a valid date.", "base date");
     if (problem.isEmpty())
         return true;
     ShowErrorBox(this, problem);

@@ -1,13 +1,18 @@
 #include "form_scale.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -68,16 +73,230 @@ void FitIndicator(QWidget *widget)
         widget->setGeometry(widget->geometry().adjusted(0, -(grow / 2), 0, grow - grow / 2));
 }
 
-// A plain one-line label grows to the right to hold its text, as a translation may need; it never
-// shrinks below its designed size.
-void GrowToText(QWidget *widget)
+// How much wider a control must be to show its whole text in the font it got, which need not be
+// the one the form was drawn with; 0 when the text fits.
+int MissingWidth(QWidget *widget)
 {
-    auto *label = qobject_cast<QLabel *>(widget);
-    if (!label || label->metaObject() != &QLabel::staticMetaObject || label->wordWrap())
+    QMetaObject const *meta = widget->metaObject();
+    if (meta == &QLabel::staticMetaObject) {
+        auto *label = static_cast<QLabel *>(widget);
+        return label->wordWrap() ? 0 : label->sizeHint().width() - label->width();
+    }
+    if (meta == &QRadioButton::staticMetaObject || meta == &QCheckBox::staticMetaObject)
+        return widget->sizeHint().width() - widget->width();
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QRect const room
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // A little air on each side: a caption from edge to edge reads as cut off.
+        int const air = std::max(2, button->fontMetrics().averageCharWidth() / 2);
+        return button->fontMetrics().horizontalAdvance(button->text()) + 2 * air - room.width();
+    }
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget)) {
+        QString const widest = box->property("widestText").toString();
+        if (widest.isEmpty())
+            return 0;
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        option.buttonSymbols = box->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
+            | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        QRect const field = box->style()->subControlRect(
+            QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
+        // The editor keeps a margin of 2 on each side.
+        return box->fontMetrics().horizontalAdvance(widest) + 4 - field.width();
+    }
+    if (auto *notes = qobject_cast<QPlainTextEdit *>(widget)) {
+        // The note's lines as written, none wrapped.
+        QFontMetricsF const metrics(notes->document()->defaultFont());
+        int widest = 0;
+        for (QString const &line : notes->toPlainText().split(u'\n')) {
+            auto const width = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+            widest = std::max(widest, width);
+        }
+        int const margins = 2 * static_cast<int>(std::ceil(notes->document()->documentMargin()))
+            + 2 * notes->frameWidth() + notes->cursorWidth() + 1;
+        int const bar = notes->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+            ? notes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, notes)
+            : 0;
+        return widest + margins + bar - notes->width();
+    }
+    return 0;
+}
+
+bool RowsOverlap(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool ColumnsOverlap(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right();
+}
+
+int FrameWidth(const QWidget *widget)
+{
+    auto const *frame = qobject_cast<const QFrame *>(widget);
+    return frame ? frame->frameWidth() : 0;
+}
+
+QList<QWidget *> Siblings(QWidget *widget)
+{
+    QList<QWidget *> siblings;
+    for (QObject *object : widget->parentWidget()->children()) {
+        auto *sibling = qobject_cast<QWidget *>(object);
+        if (sibling && sibling != widget && !sibling->isWindow())
+            siblings << sibling;
+    }
+    return siblings;
+}
+
+// The free room beside a control on one side, `gap` away from a neighbour in its row, from the
+// inner edge of a frame drawn around it and from its parent's edge.
+int Room(QWidget *widget, bool right, int gap)
+{
+    QRect const r = widget->geometry();
+    QRect const inside = widget->parentWidget()->contentsRect();
+    int limit = right ? inside.right() - gap : inside.left() + gap;
+    for (QWidget *sibling : Siblings(widget)) {
+        QRect const s = sibling->geometry();
+        if (s.contains(r)) {
+            int const frame = FrameWidth(sibling);
+            limit = right ? std::min(limit, s.right() - frame - gap)
+                          : std::max(limit, s.left() + frame + gap);
+        } else if (RowsOverlap(s, r) && right && s.left() > r.right()) {
+            limit = std::min(limit, s.left() - 1 - gap);
+        } else if (RowsOverlap(s, r) && !right && s.right() < r.left()) {
+            limit = std::max(limit, s.right() + 1 + gap);
+        }
+    }
+    return std::max(0, right ? limit - r.right() : r.left() - limit);
+}
+
+// The control grows to the right by `dx` where no room is left: what lies to its right moves
+// along, the frames around it and its parent widen, and so on up to the window.
+void Widen(QWidget *widget, int dx)
+{
+    QRect const old = widget->geometry();
+    widget->resize(widget->width() + dx, widget->height());
+    if (widget->isWindow())
         return;
-    int const need = label->sizeHint().width();
-    if (need > label->width())
-        label->resize(need, label->height());
+    for (QWidget *sibling : Siblings(widget)) {
+        if (sibling->x() > old.right())
+            sibling->move(sibling->x() + dx, sibling->y());
+        else if (sibling->geometry().contains(old))
+            sibling->resize(sibling->width() + dx, sibling->height());
+    }
+    Widen(widget->parentWidget(), dx);
+}
+
+// Where the design leaves no room for a text in the font fontconfig gave, the control grows into
+// the free room beside it: a caption away from the field it names, a push button about its
+// middle, anything else to the right. Only when that room is used up does the window grow.
+void FitWidth(QWidget *widget, int gap)
+{
+    int missing = MissingWidth(widget);
+    if (missing <= 0)
+        return;
+    auto const grow = [&](bool right, int most) {
+        int const dx = std::min({missing, most, Room(widget, right, gap)});
+        if (dx <= 0)
+            return;
+        QRect r = widget->geometry();
+        (right ? r.setRight(r.right() + dx) : r.setLeft(r.left() - dx));
+        widget->setGeometry(r);
+        missing -= dx;
+    };
+    auto const *label = qobject_cast<QLabel *>(widget);
+    QWidget const *buddy = label ? label->buddy() : nullptr;
+    if (buddy && buddy->x() > widget->geometry().right()) {
+        grow(false, missing);
+        grow(true, missing);
+    } else if (qobject_cast<QPushButton *>(widget)) {
+        grow(false, missing / 2);
+        grow(true, missing);
+        grow(false, missing);
+    } else {
+        grow(true, missing);
+    }
+    if (missing > 0)
+        Widen(widget, missing);
+}
+
+// A note scrolls by whole lines, so a last line short of room by a pixel brings up the scroll bar,
+// which narrows the lines into wrapping: the margin around the text gives way first.
+void FitNoteHeight(QPlainTextEdit *notes)
+{
+    QFontMetrics const metrics(notes->document()->defaultFont());
+    qreal const margin = notes->document()->documentMargin();
+    int const need = notes->document()->blockCount() * metrics.lineSpacing()
+        + 2 * notes->frameWidth() + 2 * static_cast<int>(std::ceil(margin));
+    int const excess = need - notes->height();
+    if (excess > 0)
+        notes->document()->setDocumentMargin(std::max(1.0, margin - std::ceil(excess / 2.0)));
+}
+
+// Before it is shown a note counts every line but the first as out of view and shows its scroll
+// bar; the lines that bar narrows stay wrapped when it is shown. Laid out anew without the bar
+// once shown, the note keeps one only if it needs one.
+class ScrollBarReset final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *notes = static_cast<QPlainTextEdit *>(watched);
+            notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void ResetScrollBarWhenShown(QWidget *widget)
+{
+    auto *notes = qobject_cast<QPlainTextEdit *>(widget);
+    if (notes && notes->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        notes->installEventFilter(new ScrollBarReset(notes));
+}
+
+// A label that wraps its text grows taller about its middle when its lines need it, as far as the
+// room above and below allows.
+void FitHeight(QWidget *widget, int gap)
+{
+    if (auto *notes = qobject_cast<QPlainTextEdit *>(widget)) {
+        FitNoteHeight(notes);
+        return;
+    }
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || label->metaObject() != &QLabel::staticMetaObject || !label->wordWrap())
+        return;
+    int missing = label->heightForWidth(label->width()) - label->height();
+    if (missing <= 0)
+        return;
+    QRect r = label->geometry();
+    int top = label->parentWidget()->contentsRect().top() + gap;
+    int bottom = label->parentWidget()->contentsRect().bottom() - gap;
+    for (QWidget *sibling : Siblings(label)) {
+        QRect const s = sibling->geometry();
+        if (!ColumnsOverlap(s, r) || s.contains(r))
+            continue;
+        if (s.bottom() < r.top())
+            top = std::max(top, s.bottom() + 1 + gap);
+        else if (s.top() > r.bottom())
+            bottom = std::min(bottom, s.top() - 1 - gap);
+    }
+    int const up = std::min(missing - missing / 2, std::max(0, r.top() - top));
+    int const down = std::min(missing - up, std::max(0, bottom - r.bottom()));
+    r.adjust(0, -up, 0, down);
+    label->setGeometry(r);
 }
 
 // Only the form's own controls are moved: the inner parts of composite controls (a spin box's
@@ -97,9 +316,23 @@ void ScaleChildren(QWidget *parent, double factor)
         child->setGeometry(Scaled(child->geometry(), factor));
         ScaleFont(child, factor);
         FitIndicator(child);
-        GrowToText(child);
         if (IsContainer(child))
             ScaleChildren(child, factor);
+    }
+}
+
+// After all are scaled, so that the room beside each control is known.
+void FitChildren(QWidget *parent, int gap)
+{
+    for (QObject *object : parent->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (IsContainer(child))
+            FitChildren(child, gap);
+        FitHeight(child, gap);
+        FitWidth(child, gap);
+        ResetScrollBarWhenShown(child);
     }
 }
 
@@ -119,8 +352,10 @@ void ScaleToScreen(QWidget *form)
     double const factor = ScreenScale(form);
     // The form's font first, so that children without a height of their own inherit it.
     ScaleFont(form, factor);
+    form->resize(Scaled(form->width(), factor), Scaled(form->height(), factor));
     ScaleChildren(form, factor);
-    form->setFixedSize(Scaled(form->width(), factor), Scaled(form->height(), factor));
+    FitChildren(form, std::max(1, Scaled(3, factor)));
+    form->setFixedSize(form->size());
 }
 
 void CentreOnScreen(QWidget *window)

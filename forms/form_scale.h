@@ -5,7 +5,10 @@ class QWidget;
 // The forms are laid out in pixels at 120 pixels per inch. Scales the form's size, every child's
 // geometry and every font height given as the dynamic property "fontHeight" (pixels at 120 DPI)
 // by the screen's logical DPI / 120, and fixes the form's size. Check boxes and radio buttons are
-// kept tall enough for the style's indicator, and one-line labels wide enough for their text.
+// kept tall enough for the style's indicator. Then each text gets the room it needs in the font it
+// was given (any face fontconfig picks, any language): captions, buttons, notes and the widest
+// text of a spin box given as "widestText" grow into the free room beside them, and the form
+// grows only where that room runs out.
 void ScaleToScreen(QWidget *form);
 
 // The factor ScaleToScreen uses for this widget's screen.

@@ -1,5 +1,11 @@
 #include "translated_wording.h"
 
+#include "translations.h"
+
+#include <QTranslator>
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 // By calc::Unit. The counts of a difference ("1 year, 9 months"), and the day count alone.
@@ -14,27 +20,59 @@ constexpr const char *Counts[] = {
     QT_TRANSLATE_N_NOOP("TranslatedWording", "%n day(s)"),
 };
 
+// What stands between the two counts of the joining pattern; the designed ", " when a
+// translation does not keep the pattern's shape.
+std::string Joining(const QString &pattern)
+{
+    if (!pattern.startsWith(u"%1") || !pattern.endsWith(u"%2") || pattern.size() < 4)
+        return ", ";
+    return pattern.mid(2, pattern.size() - 4).toStdString();
+}
+
+bool TranslatedToEnglish()
+{
+    QTranslator const *own = OwnTranslator();
+    return !own || own->language().startsWith(u"en");
+}
+
 } // namespace
 
 TranslatedWording::TranslatedWording()
-    //: Between the counts of a difference: "1 year, 9 months". The checking dialog also shows
-    //: it after the last count.
-    : separator(tr(", ").toStdString())
+    // An empty translation counts as none, so the joining is translated as a pattern whose middle
+    // may be empty.
+    //: How two counts of a difference join: "1 year, 9 months". Keep %1 and %2; what stands
+    //: between them may be nothing, as in "1年9か月". The checking dialog also shows it after the
+    //: last count.
+    : separator(Joining(tr("%1, %2")))
     //: Both result boxes, when the two dates are the same day.
     , sameDate(tr("Same date").toStdString())
     //: Checking dialog, before a long date: the from date moved by years, then months, then days.
     , ymdRecalcOrder(tr("YMD recalc order: ").toStdString())
     //: Checking dialog, before a long date: the from date moved by days, then months, then years.
     , dmyRecalcOrder(tr("DMY recalc order: ").toStdString())
+    , english(TranslatedToEnglish())
 { }
 
 void TranslatedWording::AppendCount(std::string &out, std::int32_t n, calc::Unit unit) const
 {
-    char const *source = Counts[static_cast<int>(unit)];
-    QString const text = QCoreApplication::translate("TranslatedWording", source, nullptr, n);
-    // Untranslated, Qt gives the source text with the number put in.
-    if (text == QString::fromLatin1(source).replace(QStringLiteral("%n"), QString::number(n)))
+    QTranslator const *own = OwnTranslator();
+    // English keeps the designed rule, under which -1 takes the plural.
+    if (english || !own) {
         calc::Wording::AppendCount(out, n, unit);
-    else
-        out += text.toStdString();
+        return;
+    }
+    // Qt puts in only counts of 0 or more: a negative count takes the plural form of its size and
+    // its own sign. The size of the lowest count stands for a count of the same last digits.
+    std::int64_t const size = std::abs(static_cast<std::int64_t>(n));
+    int const form = size <= std::numeric_limits<int>::max()
+        ? static_cast<int>(size)
+        : static_cast<int>(size % 1'000'000'000);
+    QString text
+        = own->translate("TranslatedWording", Counts[static_cast<int>(unit)], nullptr, form);
+    // A count its file lacks reads as the designed English, never as the source text's "(s)".
+    if (text.isEmpty()) {
+        calc::Wording::AppendCount(out, n, unit);
+        return;
+    }
+    out += text.replace(QStringLiteral("%n"), QString::number(n)).toStdString();
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 // The words around the numbers of the result texts, in the language of the installed
-// translations, with that language's plural forms. A count its file lacks reads as the designed
-// English, never as the source text's "(s)". Reads the translations when made.
+// translations, with that language's plural forms; any count, negative ones included, reads with
+// its number. A count its file lacks reads as the designed English, never as the source text's
+// "(s)". Reads the translations when made.
 class TranslatedWording final : public calc::Wording
 {
     Q_DECLARE_TR_FUNCTIONS(TranslatedWording)
@@ -23,4 +24,5 @@ public:
 
 private:
     std::string separator, sameDate, ymdRecalcOrder, dmyRecalcOrder;
+    bool english;
 };

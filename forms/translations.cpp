@@ -41,6 +41,11 @@ QString InstallTranslations(const QLocale &locale)
     return language;
 }
 
+const QTranslator *OwnTranslator()
+{
+    return own;
+}
+
 QString ErrorText(const std::exception &error)
 {
     // The messages a window can meet, for lupdate; they are looked up by what() says, so a

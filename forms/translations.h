@@ -12,5 +12,10 @@ class QLocale;
 // designed English. Call before the windows are made; a later call replaces the translations.
 QString InstallTranslations(const QLocale &locale);
 
+class QTranslator;
+
+// The program's own translator InstallTranslations installed, or null when none matched.
+const QTranslator *OwnTranslator();
+
 // The message of an error a window shows, in the language of the installed translations.
 QString ErrorText(const std::exception &error);

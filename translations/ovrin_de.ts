@@ -68,7 +68,7 @@ nicht immer umkehrbar.</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation>Wiederholbar (der nächste Test nimmt dieselben Paare)</translation>
+        <translation>Wiederholbar (der nächste Test verwendet dieselben Paare)</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
@@ -88,7 +88,7 @@ nicht immer umkehrbar.</translation>
     </message>
     <message>
         <source>Stop/Close</source>
-        <translation>Stopp/Schließen</translation>
+        <translation>Anhalten/Schließen</translation>
     </message>
 </context>
 <context>
@@ -110,16 +110,12 @@ nicht immer umkehrbar.</translation>
         <translation>Zu einem Datum addieren oder davon subtrahieren</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
         <source>Add</source>
-        <translation>Plus</translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Minus</translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Year(s)</source>
@@ -151,7 +147,7 @@ nicht immer umkehrbar.</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>About the test</source>
@@ -185,6 +181,24 @@ und Abweichungen über dem Grenzwert anzeigen.</translation>
         <source>The To date is not a valid date.</source>
         <extracomment>As above, for the To field.</extracomment>
         <translation>Das Bis-Datum ist kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Das Von-Datum ist kein gültiges Datum.</translation>
     </message>
 </context>
 <context>
@@ -222,11 +236,6 @@ und Abweichungen über dem Grenzwert anzeigen.</translation>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>Gleiches Datum</translation>
@@ -240,6 +249,11 @@ und Abweichungen über dem Grenzwert anzeigen.</translation>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
         <translation>TMJ-Reihenfolge: </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

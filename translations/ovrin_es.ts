@@ -64,7 +64,7 @@ se pueden invertir las diferencias.</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation>Pausa en error</translation>
+        <translation>Pausar si falla</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
@@ -110,16 +110,12 @@ se pueden invertir las diferencias.</translation>
         <translation>Sumar o restar días a una fecha</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
         <source>Add</source>
-        <translation>Suma</translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Resta</translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Year(s)</source>
@@ -139,7 +135,7 @@ se pueden invertir las diferencias.</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>A</translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
@@ -179,12 +175,30 @@ y muestra las diferencias sobre el límite.</translation>
     <message>
         <source>The From date is not a valid date.</source>
         <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
-        <translation>La fecha «De» no es una fecha válida.</translation>
+        <translation>La fecha «Desde» no es una fecha válida.</translation>
     </message>
     <message>
         <source>The To date is not a valid date.</source>
         <extracomment>As above, for the To field.</extracomment>
-        <translation>La fecha «A» no es una fecha válida.</translation>
+        <translation>La fecha «Hasta» no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>La fecha «Desde» no es una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -222,11 +236,6 @@ y muestra las diferencias sobre el límite.</translation>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>Misma fecha</translation>
@@ -240,6 +249,11 @@ y muestra las diferencias sobre el límite.</translation>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
         <translation>Orden DMA: </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     <message>
         <source>Not a valid date; type a date such as %1</source>
         <extracomment>Tooltip and screen-reader description of a date field whose text is no date; %1 is a date in the field&apos;s format.</extracomment>
-        <translation>Date non valide ; saisissez une date comme %1</translation>
+        <translation>Date non valide ; saisissez une date comme %1</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Date1:</source>
-        <translation>Date1 :</translation>
+        <translation>Date1 :</translation>
     </message>
     <message>
         <source>Date2</source>
@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation>Écart :</translation>
+        <translation>Écart :</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation>Date recalculée : (ordre AMJ)</translation>
+        <translation>Date recalculée : (ordre AMJ)</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation>Date recalculée : (ordre JMA)</translation>
+        <translation>Date recalculée : (ordre JMA)</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -49,7 +49,7 @@ days differences.  Because months are not
 all the same length, differences are not 
 always reversable.   .</source>
         <translation>Résultats pour 1000 paires de dates au
-hasard : écarts en années, mois,
+hasard : écarts en années, mois,
 semaines et jours. Les mois n’ayant pas
 tous la même longueur, les écarts ne
 sont pas toujours réversibles.</translation>
@@ -64,7 +64,7 @@ sont pas toujours réversibles.</translation>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation>Pause si erreur</translation>
+        <translation>Pause sur erreur</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
@@ -110,16 +110,12 @@ sont pas toujours réversibles.</translation>
         <translation>Ajouter ou soustraire des jours à une date</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Du</translation>
-    </message>
-    <message>
         <source>Add</source>
-        <translation>Plus</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation>Moins</translation>
+        <translation>Soustraire</translation>
     </message>
     <message>
         <source>Year(s)</source>
@@ -162,7 +158,7 @@ sont pas toujours réversibles.</translation>
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation>Débogage : 1000 paires de dates au hasard,
+        <translation>Débogage : 1000 paires de dates au hasard,
 calcule l’écart en années, mois, jours, puis
 recalcule Date2 depuis Date1 plus A, M, J
 et affiche les écarts au-delà du seuil choisi.</translation>
@@ -174,17 +170,35 @@ et affiche les écarts au-delà du seuil choisi.</translation>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation>Ovrin sur le Web : %1</translation>
+        <translation>Ovrin sur le Web : %1</translation>
     </message>
     <message>
         <source>The From date is not a valid date.</source>
         <extracomment>Calculate refused: a date field holds text that is no date. The field is named as its label in the window reads (&quot;From&quot;, &quot;To&quot;).</extracomment>
-        <translation>La date « Du » n’est pas une date valide.</translation>
+        <translation>La date « Du » n’est pas une date valide.</translation>
     </message>
     <message>
         <source>The To date is not a valid date.</source>
         <extracomment>As above, for the To field.</extracomment>
-        <translation>La date « Au » n’est pas une date valide.</translation>
+        <translation>La date « Au » n’est pas une date valide.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>La date « Du » n’est pas une date valide.</translation>
     </message>
 </context>
 <context>
@@ -222,11 +236,6 @@ et affiche les écarts au-delà du seuil choisi.</translation>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>Même date</translation>
@@ -234,12 +243,17 @@ et affiche les écarts au-delà du seuil choisi.</translation>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation>Ordre AMJ : </translation>
+        <translation>Ordre AMJ : </translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation>Ordre JMA : </translation>
+        <translation>Ordre JMA : </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Date1:</source>
-        <translation>日付1:</translation>
+        <translation>日付1：</translation>
     </message>
     <message>
         <source>Date2</source>
@@ -32,15 +32,15 @@
     </message>
     <message>
         <source>Date Diff:</source>
-        <translation>差:</translation>
+        <translation>差：</translation>
     </message>
     <message>
         <source>Recalc Date: (YMD order)</source>
-        <translation>再計算日付 (年月日の順)</translation>
+        <translation>再計算日付（年月日の順）</translation>
     </message>
     <message>
         <source>Recalc Date: (DMY order)</source>
-        <translation>再計算日付 (日月年の順)</translation>
+        <translation>再計算日付（日月年の順）</translation>
     </message>
     <message>
         <source>Results from 1000 random date pairs, 
@@ -64,11 +64,13 @@ always reversable.   .</source>
     </message>
     <message>
         <source>Pause on error</source>
-        <translation>エラーで停止</translation>
+        <translation>エラーで中断</translation>
     </message>
     <message>
         <source>Make test repeatable (Main form &quot;Test&quot; button will repeat these tests)</source>
-        <translation>テストを再現可能にする (次回も同じ日付の組でテスト)</translation>
+        <translation>再現可能なテスト
+（次回も同じ日付の
+組でテスト）</translation>
     </message>
     <message>
         <source>Report recalc differences of</source>
@@ -80,7 +82,7 @@ always reversable.   .</source>
     </message>
     <message>
         <source>or more days</source>
-        <translation>日以上を報告</translation>
+        <translation>日以上なら報告</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -110,10 +112,6 @@ always reversable.   .</source>
         <translation>日付に日数を加算または減算</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>開始</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>加算</translation>
     </message>
@@ -139,7 +137,7 @@ always reversable.   .</source>
     </message>
     <message>
         <source>To</source>
-        <translation>～</translation>
+        <translation>終了日</translation>
     </message>
     <message>
         <source>Difference (years, months, weeks, days)</source>
@@ -162,7 +160,7 @@ always reversable.   .</source>
 calculate year, month, day differences, then 
 recalculate Date2 from Date1 plus  Y, M, D values 
 and display differences greater than specified amount.</source>
-        <translation>デバッグ用: ランダムな日付 1000 組の差を計算し、
+        <translation>デバッグ用：ランダムな日付 1000 組の差を計算し、
 日付1 に年・月・日を足して日付2 を再計算して、
 指定した値を超える差を表示します。</translation>
     </message>
@@ -173,7 +171,7 @@ and display differences greater than specified amount.</source>
     <message>
         <source>Ovrin on the web: %1</source>
         <extracomment>The link at the bottom of the main window; %1 is the web address.</extracomment>
-        <translation>Ovrin のウェブサイト: %1</translation>
+        <translation>Ovrin のウェブサイト：%1</translation>
     </message>
     <message>
         <source>The From date is not a valid date.</source>
@@ -184,6 +182,24 @@ and display differences greater than specified amount.</source>
         <source>The To date is not a valid date.</source>
         <extracomment>As above, for the To field.</extracomment>
         <translation>終了日が有効な日付ではありません。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>基準日</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>基準日が有効な日付ではありません。</translation>
     </message>
 </context>
 <context>
@@ -217,11 +233,6 @@ and display differences greater than specified amount.</source>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>同じ日付</translation>
@@ -229,12 +240,17 @@ and display differences greater than specified amount.</source>
     <message>
         <source>YMD recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by years, then months, then days.</extracomment>
-        <translation>年月日の順: </translation>
+        <translation>年月日の順：</translation>
     </message>
     <message>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
-        <translation>日月年の順: </translation>
+        <translation>日月年の順：</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

@@ -84,7 +84,7 @@ da się odwrócić.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Dalej</translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>Stop/Close</source>
@@ -108,10 +108,6 @@ da się odwrócić.</translation>
     <message>
         <source>Add or subtract days to a specific date</source>
         <translation>Dodaj lub odejmij dni od daty</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Od</translation>
     </message>
     <message>
         <source>Add</source>
@@ -186,6 +182,24 @@ i pokazuje różnice większe niż podany próg.</translation>
         <extracomment>As above, for the To field.</extracomment>
         <translation>Data „Do” nie jest prawidłową datą.</translation>
     </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>Data „Od” nie jest prawidłową datą.</translation>
+    </message>
 </context>
 <context>
     <name>TranslatedWording</name>
@@ -226,11 +240,6 @@ i pokazuje różnice większe niż podany próg.</translation>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>Ta sama data</translation>
@@ -244,6 +253,11 @@ i pokazuje różnice większe niż podany próg.</translation>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
         <translation>Kolejność DMR: </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

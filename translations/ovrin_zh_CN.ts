@@ -110,10 +110,6 @@ always reversable.   .</source>
         <translation>在日期上加上或减去天数</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>从</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>加上</translation>
     </message>
@@ -185,6 +181,24 @@ and display differences greater than specified amount.</source>
         <extracomment>As above, for the To field.</extracomment>
         <translation>结束日期不是有效的日期。</translation>
     </message>
+    <message>
+        <source>From</source>
+        <comment>base date</comment>
+        <extracomment>Before the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>基准日</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>start of a range</comment>
+        <extracomment>Before the first of the two dates of a difference; &quot;To&quot; names the second.</extracomment>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>The From date is not a valid date.</source>
+        <comment>base date</comment>
+        <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
+        <translation>基准日不是有效的日期。</translation>
+    </message>
 </context>
 <context>
     <name>TranslatedWording</name>
@@ -217,11 +231,6 @@ and display differences greater than specified amount.</source>
         </translation>
     </message>
     <message>
-        <source>, </source>
-        <extracomment>Between the counts of a difference: &quot;1 year, 9 months&quot;. The checking dialog also shows it after the last count.</extracomment>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Same date</source>
         <extracomment>Both result boxes, when the two dates are the same day.</extracomment>
         <translation>相同日期</translation>
@@ -235,6 +244,11 @@ and display differences greater than specified amount.</source>
         <source>DMY recalc order: </source>
         <extracomment>Checking dialog, before a long date: the from date moved by days, then months, then years.</extracomment>
         <translation>日月年顺序：</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

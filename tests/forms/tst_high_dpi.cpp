@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -146,6 +147,17 @@ bool HasText(QWidget *w)
     return button && !button->text().isEmpty();
 }
 
+// The face fontconfig gives for the forms' font.
+QString FormFace()
+{
+    return QFontInfo(QFont(QStringLiteral("Arial"))).family();
+}
+
+bool DesignedFontAndLanguage()
+{
+    return FormFace() == u"Liberation Sans" && QLocale().language() == QLocale::English;
+}
+
 } // namespace
 
 class HighDpiTest : public QObject
@@ -178,6 +190,10 @@ private slots:
         calc::SetFixedToday(form_test::Day(2020, 6, 15));
         screenDpi = qEnvironmentVariable("OVRIN_SCREEN_DPI").toDouble();
         QVERIFY2(screenDpi > 0, "OVRIN_SCREEN_DPI names the DPI this run's screen setting gives");
+        // The runs under a fontconfig without the forms' font say which face stands in for it.
+        QString const face
+            = qEnvironmentVariable("OVRIN_EXPECT_FACE", QStringLiteral("Liberation Sans"));
+        QCOMPARE(FormFace(), face);
     }
     void init()
     {
@@ -231,6 +247,10 @@ private slots:
         double const factor = screenDpi / DesignDpi;
         // Edges are rounded once in logical pixels.
         double const slack = ratio;
+        // In English and the font the forms were drawn with, every control is where the form file
+        // puts it; in another language or font a control may grow to hold its text, and what lies
+        // to its right moves along when the window must grow.
+        bool const asDrawn = DesignedFontAndLanguage();
         auto const design = ReadDesign(file);
         QVERIFY(design.size() > 10);
         for (auto it = design.begin(); it != design.end(); ++it) {
@@ -241,14 +261,22 @@ private slots:
             auto near = [&](int logical, int at120) {
                 return std::abs(logical * ratio - at120 * factor) <= slack;
             };
-            // A one-line label may grow to the right to hold a translated text.
-            bool const grows = w->metaObject() == &QLabel::staticMetaObject
-                && !static_cast<QLabel *>(w)->wordWrap()
-                && drawn.width() * ratio > designed.width() * factor;
-            QVERIFY2(near(drawn.left(), designed.left()) && near(drawn.top(), designed.top())
-                    && (grows
-                        || near(drawn.left() + drawn.width(), designed.left() + designed.width()))
-                    && near(drawn.top() + drawn.height(), designed.top() + designed.height()),
+            auto atLeast
+                = [&](int logical, int at120) { return logical * ratio >= at120 * factor - slack; };
+            auto atMost
+                = [&](int logical, int at120) { return logical * ratio <= at120 * factor + slack; };
+            int const right = drawn.left() + drawn.width(), bottom = drawn.top() + drawn.height();
+            int const designedRight = designed.left() + designed.width();
+            int const designedBottom = designed.top() + designed.height();
+            bool const wraps = qobject_cast<QLabel *>(w) && static_cast<QLabel *>(w)->wordWrap();
+            bool const placed = asDrawn
+                ? near(drawn.left(), designed.left()) && near(right, designedRight)
+                    && near(drawn.top(), designed.top()) && near(bottom, designedBottom)
+                : atLeast(drawn.width(), designed.width())
+                    && (wraps
+                            ? atMost(drawn.top(), designed.top()) && atLeast(bottom, designedBottom)
+                            : near(drawn.top(), designed.top()) && near(bottom, designedBottom));
+            QVERIFY2(placed,
                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at ratio %6")
                                .arg(it.key())
                                .arg(drawn.x())
@@ -256,6 +284,10 @@ private slots:
                                .arg(drawn.width())
                                .arg(drawn.height())
                                .arg(ratio)));
+            // Nothing reaches past the edge of what holds it.
+            if (w != root)
+                QVERIFY2(QRect(QPoint(), w->parentWidget()->size()).contains(drawn),
+                    qPrintable(it.key()));
             QVERIFY2(it->fontHeight > 0, qPrintable(it.key()));
             QVERIFY2(std::abs(w->font().pixelSize() * ratio - it->fontHeight * factor) <= slack,
                 qPrintable(

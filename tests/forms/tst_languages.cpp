@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <limits>
 
 using form_test::Find;
 
@@ -98,7 +99,7 @@ private slots:
         QTest::addColumn<QString>("shifted"); // 2020-06-15 plus 1 year, 2 months, 3 days
         QTest::addColumn<QStringList>("sameAsEnglish"); // controls whose word is the same
         QTest::newRow("de") << "de"
-                            << "Rechnen"
+                            << "Berechnen"
                             << "Zu einem Datum addieren oder davon subtrahieren"
                             << "1 Jahr, 8 Monate, 3 Wochen, 2 Tage"
                             << "633 Tage"
@@ -142,14 +143,14 @@ private slots:
         QTest::newRow("ja") << "ja"
                             << "計算"
                             << "日付に日数を加算または減算"
-                            << "1年 8か月 3週間 2日"
+                            << "1年8か月3週間2日"
                             << "633日"
                             << "同じ日付"
                             << "2021年8月18日水曜日" << QStringList();
         QTest::newRow("zh_CN") << "zh_CN"
                                << "计算"
                                << "在日期上加上或减去天数"
-                               << "1年 8个月 3周 2天"
+                               << "1年8个月3周2天"
                                << "633天"
                                << "相同日期"
                                << "2021年8月18日星期三" << QStringList();
@@ -253,6 +254,67 @@ private slots:
             words.AppendCount(text, n, static_cast<calc::Unit>(unit));
             QCOMPARE(QString::fromStdString(text), counts.at(i++));
         }
+    }
+
+    // Qt fills in only counts of 0 or more; a count below 0 takes the form of its size. English
+    // keeps its own rule, under which -1 is plural.
+    void negativeCounts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("en-1") << "en" << int(calc::Unit::Day) << -1 << "-1 days";
+        QTest::newRow("de-1") << "de" << int(calc::Unit::Day) << -1 << "-1 Tag";
+        QTest::newRow("de-2") << "de" << int(calc::Unit::Year) << -2 << "-2 Jahre";
+        QTest::newRow("pl-2") << "pl" << int(calc::Unit::Year) << -2 << "-2 lata";
+        QTest::newRow("pl-5") << "pl" << int(calc::Unit::Year) << -5 << "-5 lat";
+        QTest::newRow("pl-22") << "pl" << int(calc::Unit::Week) << -22 << "-22 tygodnie";
+        QTest::newRow("pl-lowest") << "pl" << int(calc::Unit::Year) << std::numeric_limits<int>::min() << "-2147483648 lat";
+        QTest::newRow("ja-3") << "ja" << int(calc::Unit::Month) << -3 << "-3か月";
+        // clang-format on
+    }
+    void negativeCounts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, unit);
+        QFETCH(int, n);
+        InstallTranslations(QLocale(language));
+        TranslatedWording const words;
+        std::string text;
+        words.AppendCount(text, n, static_cast<calc::Unit>(unit));
+        QTEST(QString::fromStdString(text), "text");
+    }
+
+    // The counts of a phrase as each language joins them; Japanese and Chinese write them
+    // without a separator, the checking dialog's difference keeps what follows the last count.
+    void phrasesJoin_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("phrase"); // 1 year, 9 months, 3 weeks, 3 days
+        QTest::addColumn<QString>("label"); // 2 months, 1 day in the checking dialog
+        // clang-format off
+        QTest::newRow("en") << "en" << "1 year, 9 months, 3 weeks, 3 days" << "2 months, 1 day, ";
+        QTest::newRow("de") << "de" << "1 Jahr, 9 Monate, 3 Wochen, 3 Tage" << "2 Monate, 1 Tag, ";
+        QTest::newRow("fr") << "fr" << "1 an, 9 mois, 3 semaines, 3 jours" << "2 mois, 1 jour, ";
+        QTest::newRow("pl") << "pl" << "1 rok, 9 miesięcy, 3 tygodnie, 3 dni" << "2 miesiące, 1 dzień, ";
+        QTest::newRow("ja") << "ja" << "1年9か月3週間3日" << "2か月1日";
+        QTest::newRow("zh_CN") << "zh_CN" << "1年9个月3周3天" << "2个月1天";
+        // clang-format on
+    }
+    void phrasesJoin()
+    {
+        QFETCH(QString, language);
+        InstallTranslations(QLocale(language));
+        TranslatedWording const words;
+        // 2020-06-15 + 1 year, 9 months, 24 days.
+        auto const texts
+            = calc::Difference(form_test::Day(2020, 6, 15), form_test::Day(2022, 4, 8), words);
+        QTEST(QString::fromStdString(texts.Phrase), "phrase");
+        std::string label;
+        calc::AppendPhrase(label, 0, 2, 0, 1, words);
+        QTEST(QString::fromStdString(label), "label");
     }
 
     // Run with the user's settings in the environment (one CTest entry each): the language is
