@@ -31,8 +31,14 @@ TForm1::TForm1(QWidget *parent)
     FixedTexts.emplace_back(
         ui->TestBtn, QPalette::ButtonText, QPalette::Button, std::vector{QPalette::ButtonText});
     FixedTexts.emplace_back(ui->Memo1, QPalette::Text, QPalette::Base, std::vector{QPalette::Text});
-    for (auto const &fixed : FixedTexts)
-        fixed.Apply();
+    // The spin arrows take the panel's fixed text colour, drawn on buttons of the user's.
+    for (QWidget *spin : {ui->YearsEdt, ui->MonthsEdt, ui->DaysEdt}) {
+        FixedTexts.emplace_back(
+            spin, QPalette::WindowText, QPalette::Button, std::vector{QPalette::ButtonText});
+    }
+    PanelFields.emplace_back(ui->Addbtn);
+    PanelFields.emplace_back(ui->SubtractBtn);
+    ApplyColours();
 
     connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);
     connect(ui->FromDate, &TDateTimePicker::Change, this, &TForm1::DateDataChange);
@@ -62,10 +68,16 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     // The window's own palette changes only with the user's.
-    if (event->type() == QEvent::PaletteChange) {
-        for (auto const &fixed : FixedTexts)
-            fixed.Apply();
-    }
+    if (event->type() == QEvent::PaletteChange)
+        ApplyColours();
+}
+
+void TForm1::ApplyColours()
+{
+    for (auto const &fixed : FixedTexts)
+        fixed.Apply();
+    for (auto const &field : PanelFields)
+        field.Apply();
 }
 
 void TForm1::FormCreate()

@@ -48,6 +48,8 @@ private:
     bool DatesAreValid();
     void CalcBtnClick();
     void TestBtnClick();
+    // The designed colours, fitted to the user's palette as it is now.
+    void ApplyColours();
 
     std::unique_ptr<Ui::TForm1> ui;
     TErrDlg *ErrDlg;
@@ -56,4 +58,5 @@ private:
     std::unique_ptr<const calc::Wording> Words;
     // The designed text colours on backgrounds that follow the user's palette.
     std::vector<FixedTextColour> FixedTexts;
+    std::vector<PanelFieldColours> PanelFields;
 };

@@ -1,6 +1,7 @@
 #include "date_picker.h"
 
 #include "date_texts.h"
+#include "readable_colours.h"
 #include "typed_date.h"
 
 #include <QAction>
@@ -318,6 +319,14 @@ void TDateTimePicker::ShowCalendar()
         connect(calendar, &QCalendarWidget::clicked, this, &TDateTimePicker::CalendarChose);
     }
     calendar->setFont(font());
+    // The week numbers sit on the alternate base, which some schemes make too close to the text.
+    calendar->setPalette(QPalette());
+    QPalette palette = calendar->palette();
+    if (ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::AlternateBase))
+        < ReadableContrast) {
+        palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
+        calendar->setPalette(palette);
+    }
     calendar->setSelectedDate(held);
     QSize const size = calendar->sizeHint();
     QRect const screenArea = screen() ? screen()->availableGeometry() : QRect();

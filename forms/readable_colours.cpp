@@ -56,3 +56,24 @@ void FixedTextColour::Apply() const
     }
     widget->setPalette(palette);
 }
+
+PanelFieldColours::PanelFieldColours(QWidget *widget)
+    : widget(widget)
+{ }
+
+void PanelFieldColours::Apply() const
+{
+    QPalette const user = QApplication::palette(widget);
+    QPalette const panel = widget->parentWidget()->palette();
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        bool const reads = ContrastRatio(panel.color(group, QPalette::WindowText),
+                               user.color(group, QPalette::Base))
+            >= ReadableContrast;
+        palette.setColor(group, QPalette::Base,
+            reads ? user.color(group, QPalette::Base) : panel.color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text,
+            reads ? user.color(group, QPalette::Text) : panel.color(group, QPalette::WindowText));
+    }
+    widget->setPalette(palette);
+}

@@ -30,3 +30,18 @@ private:
     std::vector<QPalette::ColorRole> fallbacks;
     QColor designed;
 };
+
+// A control drawn straight on a panel of fixed colours, as a radio button's disc. It keeps the
+// user's field colours where the panel's text reads on them; on a dark field it takes the panel's
+// own, so that a light panel shows no dark disc, which reads as a checked radio button.
+class PanelFieldColours
+{
+public:
+    explicit PanelFieldColours(QWidget *widget);
+
+    // Sets the colours for the application's palette as it is now.
+    void Apply() const;
+
+private:
+    QWidget *widget;
+};

@@ -1,15 +1,18 @@
-// Both windows as rendered under the default palette and under dark ones: every visible text
-// reads at 4.5:1 or better against what is drawn behind it.
+// Both windows as rendered under the default palette and under dark and high-contrast ones:
+// every visible text reads at 4.5:1 or better against what is drawn behind it, and every mark a
+// control draws (arrows, radio and check marks, focus frames) stands out at 3:1 or better.
 #include "dark_palette.h"
 #include "date_picker.h"
 #include "form_test_support.h"
 #include "readable_colours.h"
+#include "spin_edit.h"
 #include "static_text.h"
 #include "wrap_check_box.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +20,8 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +77,83 @@ double TextContrast(const QImage &image, QRect area)
     for (auto [colour, count] : counts)
         best = std::max(best, ContrastRatio(QColor(colour), QColor(background)));
     return best;
+}
+
+// The least contrast a control's graphics keep with what is drawn behind them.
+constexpr double GraphicContrast = 3.0;
+
+// The five schemes every test runs under: the default, two dark ones of the desktop
+// configuration tool as Debian ships them, white on black, and a widespread desktop's dark one.
+std::vector<std::pair<const char *, QPalette>> Schemes()
+{
+    return {{"default", QPalette()}, {"qt6ct darker", Qt6ctScheme(QStringLiteral("darker"))},
+        {"qt6ct waves", Qt6ctScheme(QStringLiteral("waves"))},
+        {"white on black", HighContrastPalette()}, {"breeze dark like", BreezeDarkLikePalette()}};
+}
+
+// The arrows of a box, in its own coordinates: two for a spin box, one for a drop-down.
+std::vector<QRect> ArrowAreas(QWidget *w)
+{
+    QStyle const *style = w->style();
+    // The date picker is drawn as a drop-down box.
+    if (qobject_cast<TDateTimePicker *>(w) || qobject_cast<QComboBox *>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(w);
+        option.editable = qobject_cast<TDateTimePicker *>(w) != nullptr;
+        return {style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, w)};
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        // An arrow that cannot step is drawn dim on purpose, as an inactive part.
+        auto *edit = qobject_cast<TSpinEdit *>(spin);
+        bool const limited = edit && edit->MinValue() != edit->MaxValue();
+        std::vector<QRect> arrows;
+        if (!limited || edit->Value() < edit->MaxValue())
+            arrows.push_back(
+                style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, w));
+        if (!limited || edit->Value() > edit->MinValue())
+            arrows.push_back(
+                style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, w));
+        return arrows;
+    }
+    return {};
+}
+
+// The strongest contrast of a pixel of `after` with the same pixel of `before`: what a change of
+// state drew against what was there.
+double ChangeContrast(const QImage &before, const QImage &after, QRect area)
+{
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, ContrastRatio(before.pixel(x, y), after.pixel(x, y)));
+    }
+    return best;
+}
+
+QRect InWindow(QWidget *w, QRect area)
+{
+    return QRect(w->mapTo(w->window(), area.topLeft()), area.size());
+}
+
+QString Name(QWidget *w)
+{
+    return QStringLiteral("%1 %2").arg(w->metaObject()->className(), w->objectName());
+}
+
+// The controls a person can see and use: the covered panel is disabled.
+std::vector<QWidget *> ShownControls(QWidget *window)
+{
+    std::vector<QWidget *> shown;
+    for (auto *w : window->findChildren<QWidget *>()) {
+        if (w->isVisible() && w->isEnabled() && w->window() == window)
+            shown.push_back(w);
+    }
+    return shown;
 }
 
 } // namespace
@@ -144,10 +226,69 @@ private:
         QVERIFY(!calendar->isVisible());
     }
 
+    // Each arrow against its button: the button's most frequent colour is its face, the pixel of
+    // most contrast with it the arrow.
+    static void CheckArrows(QWidget *window)
+    {
+        QImage const shot = window->grab().toImage();
+        int checked = 0;
+        for (auto *w : ShownControls(window)) {
+            for (QRect const &arrow : ArrowAreas(w)) {
+                if (arrow.isEmpty())
+                    continue;
+                double const contrast
+                    = TextContrast(shot, InWindow(w, arrow).adjusted(2, 2, -2, -2));
+                QVERIFY2(contrast >= GraphicContrast,
+                    qPrintable(
+                        QStringLiteral("arrow of %1: %2:1").arg(Name(w)).arg(contrast, 0, 'f', 2)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 1);
+    }
+
+    // Each radio button and check box drawn unchecked and checked: the mark stands out from the
+    // empty indicator, and the empty one is of the colour around it, as a filled disc reads as a
+    // checked radio button.
+    static void CheckMarks(QWidget *window)
+    {
+        for (auto *w : ShownControls(window)) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (!button || !button->isCheckable())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            auto const element = qobject_cast<QRadioButton *>(button)
+                ? QStyle::SE_RadioButtonIndicator
+                : QStyle::SE_CheckBoxIndicator;
+            QRect const indicator = InWindow(w, w->style()->subElementRect(element, &option, w));
+            bool const was = button->isChecked(), exclusive = button->autoExclusive();
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            QImage const empty = window->grab().toImage();
+            button->setChecked(true);
+            QImage const marked = window->grab().toImage();
+            button->setChecked(was);
+            button->setAutoExclusive(exclusive);
+            double const mark = ChangeContrast(empty, marked, indicator);
+            double const fill = ContrastRatio(empty.pixel(indicator.center()),
+                empty.pixel(indicator.left() - 2, indicator.center().y()));
+            QVERIFY2(mark >= GraphicContrast && fill < GraphicContrast,
+                qPrintable(QStringLiteral("%1: mark %2:1, empty indicator %3:1 from around it")
+                               .arg(Name(w))
+                               .arg(mark, 0, 'f', 2)
+                               .arg(fill, 0, 'f', 2)));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (auto const *name : {"darker", "waves"}) {
+            QVERIFY2(QFile::exists(QStringLiteral("/usr/share/qt6ct/colors/%1.conf").arg(name)),
+                "qt6ct's colour schemes are missing: scripts/deps.sh installs them");
+        }
         form_test::FixToday();
     }
     void cleanup()
@@ -169,7 +310,8 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("switched");
-        QTest::newRow("default") << QPalette() << false;
+        for (auto const &[name, palette] : Schemes())
+            QTest::newRow(name) << palette << false;
         QTest::newRow("dark, light link") << DarkPalette(QColor(138, 180, 248)) << false;
         QTest::newRow("dark, dim link") << DarkPalette(QColor(42, 130, 218)) << false;
         QTest::newRow("dark after start") << DarkPalette(QColor(138, 180, 248)) << true;
@@ -194,6 +336,28 @@ private slots:
         CheckCalendarContrast(Get<TDateTimePicker>("DiffdatePicker"));
         form_test::Activate(dialog);
         CheckContrast(dialog);
+    }
+
+    void graphicsStandOutInEveryScheme_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        for (auto const &[name, palette] : Schemes())
+            QTest::newRow(name) << palette;
+    }
+    void graphicsStandOutInEveryScheme()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        Open();
+        auto *type = Get<QComboBox>("CalcType");
+        for (int mode : {0, 1}) {
+            type->setCurrentIndex(mode);
+            CheckArrows(form.get());
+            CheckMarks(form.get());
+        }
+        form_test::Activate(dialog);
+        CheckArrows(dialog);
+        CheckMarks(dialog);
     }
 
     // The footer follows the palette's link colour where the designed blue is too faint.
