@@ -4,9 +4,9 @@
 #include "readable_colours.h"
 #include "typed_date.h"
 
-#include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -48,9 +48,10 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
     , pattern(TypedDatePattern::OfShortFormat(calc::ShortDateFormat()))
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
-    notADateMark = lineEdit()->addAction(
-        style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
-    notADateMark->setVisible(false);
+    notADateMark = new QLabel(this);
+    notADateMark->setObjectName(QStringLiteral("NotADateMark"));
+    notADateMark->setAlignment(Qt::AlignCenter);
+    notADateMark->hide();
     connect(lineEdit(), &QLineEdit::textChanged, this, &TDateTimePicker::TextChanged);
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         // A date typed short, or with a two-digit year, is shown as it was read.
@@ -61,7 +62,7 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
         } else if (valid) {
             shown = held;
         } else if (!valid && !hasFocus()) {
-            // The mark takes room: show where the text begins, which is where one reads it from.
+            // Text longer than the room there is: show where it begins, where one reads it from.
             lineEdit()->setCursorPosition(0);
         }
     });
@@ -134,6 +135,7 @@ void TDateTimePicker::TextChanged(const QString &text)
     } else if (valid != wasValid) {
         emit Change();
     }
+    FitText();
 }
 
 void TDateTimePicker::SetValid(bool isValid)
@@ -253,21 +255,89 @@ QStyleOptionComboBox ComboOption(const QWidget *picker, const QStyleOptionSpinBo
 
 } // namespace
 
-QRect TDateTimePicker::ArrowRect() const
+QRect TDateTimePicker::SubControl(QStyle::SubControl part) const
 {
     QStyleOptionSpinBox spin;
     initStyleOption(&spin);
     QStyleOptionComboBox const option = ComboOption(this, spin);
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, part, this);
+}
+
+QRect TDateTimePicker::ArrowRect() const
+{
+    return SubControl(QStyle::SC_ComboBoxArrow);
+}
+
+int TDateTimePicker::MarkWidth() const
+{
+    return lineEdit()->fontMetrics().height() + 4;
 }
 
 void TDateTimePicker::PlaceEditor()
 {
-    QStyleOptionSpinBox spin;
-    initStyleOption(&spin);
-    QStyleOptionComboBox const option = ComboOption(this, spin);
-    lineEdit()->setGeometry(
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+    QRect field = SubControl(QStyle::SC_ComboBoxEditField);
+    if (!notADateMark->isHidden()) {
+        // Between the text and the arrow, where it covers none of the text.
+        int const width = std::min(MarkWidth(), field.width() / 2);
+        bool const rightToLeft = layoutDirection() == Qt::RightToLeft;
+        QRect const mark(rightToLeft ? field.left() : field.right() + 1 - width, field.top(), width,
+            field.height());
+        field = rightToLeft ? field.adjusted(width, 0, 0, 0) : field.adjusted(0, 0, -width, 0);
+        int const extent = std::max(1, std::min(width - 4, field.height()));
+        notADateMark->setGeometry(mark);
+        notADateMark->setPixmap(style()
+                                    ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                                    .pixmap(QSize(extent, extent), devicePixelRatioF()));
+    }
+    lineEdit()->setGeometry(field);
+}
+
+int TDateTimePicker::RoomBeside() const
+{
+    QWidget const *parent = parentWidget();
+    bool const rightToLeft = layoutDirection() == Qt::RightToLeft;
+    int const spacing
+        = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
+    QRect const inside = parent->contentsRect();
+    int edge = rightToLeft ? inside.left() : inside.right() + 1;
+    for (QObject const *object : parent->children()) {
+        auto const *other = qobject_cast<QWidget const *>(object);
+        if (!other || other == this || other->isWindow() || other->isHidden())
+            continue;
+        QRect const place = other->geometry();
+        // Only neighbours on the same line; a frame drawn around the box is none.
+        if (place.bottom() < designed.top() || place.top() > designed.bottom()
+            || place.intersects(designed))
+            continue;
+        if (!rightToLeft && place.left() > designed.right())
+            edge = std::min(edge, place.left() - spacing);
+        else if (rightToLeft && place.right() < designed.left())
+            edge = std::max(edge, place.right() + 1 + spacing);
+    }
+    return std::max(0, rightToLeft ? designed.left() - edge : edge - (designed.right() + 1));
+}
+
+void TDateTimePicker::FitText()
+{
+    // A place given by anyone else (the form, its scaling) is the designed one.
+    if (geometry() != fitted)
+        designed = geometry();
+    QRect place = designed;
+    // A date shown fits the designed box; text that is no date may be longer, and has the mark.
+    if (!notADateMark->isHidden() && parentWidget() && !isWindow()) {
+        // The line edit keeps two pixels beside its text and one for the cursor.
+        int const need = width() - SubControl(QStyle::SC_ComboBoxEditField).width()
+            + lineEdit()->fontMetrics().horizontalAdvance(text()) + 5 + MarkWidth();
+        int const grown = std::clamp(need, designed.width(), designed.width() + RoomBeside());
+        if (layoutDirection() == Qt::RightToLeft)
+            place.setLeft(designed.right() + 1 - grown);
+        else
+            place.setWidth(grown);
+    }
+    fitted = place;
+    if (place != geometry())
+        setGeometry(place);
+    PlaceEditor();
 }
 
 void TDateTimePicker::paintEvent(QPaintEvent *)
@@ -287,12 +357,15 @@ bool TDateTimePicker::event(QEvent *event)
     // The spin box puts its editor where spin buttons would leave room; this box has an arrow.
     switch (event->type()) {
     case QEvent::Resize:
+        PlaceEditor();
+        break;
+    // The text's width changes with these.
     case QEvent::StyleChange:
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::ApplicationLayoutDirectionChange:
     case QEvent::Polish:
-        PlaceEditor();
+        FitText();
         break;
     default:
         break;

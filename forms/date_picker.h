@@ -6,17 +6,19 @@
 #include <QAbstractSpinBox>
 #include <QDate>
 #include <QLocale>
+#include <QStyle>
 
-class QAction;
 class QCalendarWidget;
+class QLabel;
 
 // A date box in the locale's short date format, the year widened to four digits so that every
 // year 100..9999 can be shown and typed, with a drop-down calendar (the arrow, Alt+Down or F4).
 //
 // A date typed in full is taken as it reads: the locale's order and separators, day and month of
 // one or two digits, a year of three or four digits as written and one of one or two digits in
-// 1950..2049. Text that is no such date is kept as typed and marked, and the box is not valid
-// until it is corrected. The arrow keys and the wheel step the day, month or year under the
+// 1950..2049 (TypedDatePattern). Text that is no such date is kept as typed and marked beside
+// it, the box growing into free room beside it to show all of it, and the box is not valid until
+// it is corrected. The arrow keys and the wheel step the day, month or year under the
 // cursor, clamping the day to the month. The box holds a time of day, which setting only the
 // date keeps.
 class TDateTimePicker : public QAbstractSpinBox
@@ -70,8 +72,17 @@ private:
     void ShowHeld();
     void Hold(QDate date);
     void SetValid(bool isValid);
-    void PlaceEditor();
+    QRect SubControl(QStyle::SubControl part) const;
     QRect ArrowRect() const;
+    // The room the mark takes beside the text: an icon of the text's height, a little space.
+    int MarkWidth() const;
+    void PlaceEditor();
+    // How far the box may grow from its designed place, toward the end its text runs to, without
+    // covering a neighbour on its line or leaving its parent.
+    int RoomBeside() const;
+    // While the text is no date, widens the box into the room beside it as far as the whole text
+    // and the mark need; the designed place otherwise.
+    void FitText();
     void CalendarChose(QDate date);
 
     TypedDatePattern pattern;
@@ -83,6 +94,7 @@ private:
     bool valid = true;
     // The separator the box put in by itself after the last key, which a typed one then replaces.
     QString movedOnByItself;
-    QAction *notADateMark = nullptr;
+    QLabel *notADateMark = nullptr;
+    QRect designed, fitted;
     QCalendarWidget *calendar = nullptr;
 };

@@ -1,13 +1,14 @@
 // Dates as a person gives them to the main window's pickers: typed in the locale's short format,
 // or picked from the drop-down calendar with the keyboard.
 #include "date_picker.h"
+#include "date_texts.h"
 #include "form_test_support.h"
 
-#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 
 namespace {
 
@@ -35,13 +36,19 @@ private:
     // Types the text into the picker and leaves it with Tab, as a person moves on.
     void TypeInto(TDateTimePicker *picker, const QString &text)
     {
-        form_test::Type(picker, text);
+        form_test::Type(picker, QString());
+        // Keys of other scripts, as an input method gives them: a text without a key code.
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(picker, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, picker, Qt::Key_unknown, QString(c), {});
+        }
         QTest::keyClick(picker, Qt::Key_Tab);
     }
-    static QAction *Mark(TDateTimePicker *picker)
+    static QWidget *Mark(TDateTimePicker *picker)
     {
-        auto const actions = picker->findChild<QLineEdit *>()->actions();
-        return actions.isEmpty() ? nullptr : actions.first();
+        return picker->findChild<QWidget *>(QStringLiteral("NotADateMark"));
     }
 
 private slots:
@@ -96,7 +103,7 @@ private slots:
         TypeInto(picker, typed);
         QCOMPARE(Text("YMWDDiffsEdt"), "");
         QCOMPARE(picker->IsValid(), date.isValid());
-        QAction *mark = Mark(picker);
+        QWidget *mark = Mark(picker);
         QVERIFY(mark);
         QCOMPARE(mark->isVisible(), !date.isValid());
         if (date.isValid()) {
@@ -166,6 +173,57 @@ private slots:
         QVERIFY(!picker->IsValid());
         QTest::keyClick(picker, Qt::Key_Tab);
         QCOMPARE(picker->text(), expected);
+    }
+
+    // Text that is no date stays in view whole, the mark beside it: in every short format the
+    // box reads, a date of two-digit day and month and a four-digit year, as a person types it.
+    void invalidTextStaysInView()
+    {
+        QMap<QString, QLocale> formats;
+        for (QLocale const &locale : QLocale::matchingLocales(
+                 QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QLocale::setDefault(locale);
+            auto const pattern = TypedDatePattern::OfShortFormat(calc::ShortDateFormat());
+            formats.insert(pattern.Format(), locale);
+        }
+        QVERIFY(formats.size() > 20);
+        for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+            QString typed = QLocale::c().toString(QDate(2012, 11, 30), it.key());
+            typed.replace(QStringLiteral("30"), QStringLiteral("31"));
+            typed.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+            OpenIn(it.value());
+            for (auto name : {"FromDate", "Todate", "DiffdatePicker"}) {
+                auto *picker = Get<TDateTimePicker>(name);
+                Get<QComboBox>("CalcType")
+                    ->setCurrentIndex(picker->objectName() == QLatin1String("DiffdatePicker"));
+                QRect const designed = picker->geometry();
+                TypeInto(picker, typed);
+                QString const where = it.value().name() + QStringLiteral(" ") + QLatin1String(name);
+                QCOMPARE(picker->text(), typed);
+                QWidget *mark = Mark(picker);
+                QVERIFY2(mark->isVisible(), qPrintable(where));
+                auto *edit = picker->findChild<QLineEdit *>();
+                // The line edit keeps two pixels each side of its text.
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(typed) + 4 <= edit->width(),
+                    qPrintable(where));
+                QVERIFY2(!mark->geometry().intersects(edit->geometry()), qPrintable(where));
+                QVERIFY2(picker->rect().contains(mark->geometry()), qPrintable(where));
+                QWidget *parent = picker->parentWidget();
+                QVERIFY2(parent->contentsRect().contains(picker->geometry()), qPrintable(where));
+                for (auto *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (other != picker && other->isVisible())
+                        QVERIFY2(!other->geometry().intersects(picker->geometry()),
+                            qPrintable(where + QStringLiteral(" under ") + other->objectName()));
+                }
+                // Once a date again, the box has its designed place.
+                TypeInto(
+                    picker, QString(typed).replace(QStringLiteral("31"), QStringLiteral("30")));
+                QVERIFY2(picker->IsValid(), qPrintable(where));
+                QVERIFY(!mark->isVisible());
+                QCOMPARE(picker->geometry(), designed);
+            }
+            Close();
+        }
     }
 
     // The note names a date in the user's format, the same whatever was typed; the calendar
