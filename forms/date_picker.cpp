@@ -49,7 +49,6 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     notADateMark = new QLabel(this);
-    notADateMark->setObjectName(QStringLiteral("NotADateMark"));
     notADateMark->setAlignment(Qt::AlignCenter);
     notADateMark->hide();
     connect(lineEdit(), &QLineEdit::textChanged, this, &TDateTimePicker::TextChanged);

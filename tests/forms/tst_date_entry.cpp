@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMap>
@@ -46,10 +47,8 @@ private:
         }
         QTest::keyClick(picker, Qt::Key_Tab);
     }
-    static QWidget *Mark(TDateTimePicker *picker)
-    {
-        return picker->findChild<QWidget *>(QStringLiteral("NotADateMark"));
-    }
+    // The box's one label: the mark it shows beside text that is no date.
+    static QWidget *Mark(TDateTimePicker *picker) { return picker->findChild<QLabel *>(); }
 
 private slots:
     void initTestCase() { form_test::FixToday(); }
