@@ -11,7 +11,7 @@ ovrin_install $OVRIN_TEST_PACKAGES $OVRIN_DOCS_PACKAGES
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target forms_snapshot >/dev/null
 snapshot=$PWD/build/ci/tests/forms/forms_snapshot
-languages=${*:-de fr es it pt_BR pl ja zh_CN}
+languages=${*:-$(cat translations/languages.txt)}
 
 export DISPLAY=:${OVRIN_DISPLAY:-57}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
