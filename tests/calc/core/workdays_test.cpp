@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace calc;
 
@@ -69,7 +71,27 @@ INSTANTIATE_TEST_SUITE_P(Table, CountTest, testing::Values(
     CountCase{"UsJuneteenthFrom2021", "US", SaturdaySunday, {2020, 6, 18}, {2020, 6, 19}, 1, -1},
     CountCase{"UsJuneteenth2023", "US", SaturdaySunday, {2023, 6, 16}, {2023, 6, 20}, 1, -1},
     CountCase{"UsThanksgiving", "US", SaturdaySunday, {2024, 11, 27}, {2024, 11, 29}, 1, -1},
-    CountCase{"UsYear2024", "US", SaturdaySunday, {2023, 12, 31}, {2024, 12, 31}, 251, -250}
+    CountCase{"UsYear2024", "US", SaturdaySunday, {2023, 12, 31}, {2024, 12, 31}, 251, -250},
+    CountCase{"EngChristmasSundaySubstituteTuesday", "GB-ENG", SaturdaySunday, {2022, 12, 23}, {2022, 12, 28}, 1, -1},
+    CountCase{"EngChristmasSaturdayTwoSubstitutes", "GB-ENG", SaturdaySunday, {2021, 12, 24}, {2021, 12, 29}, 1, -1},
+    CountCase{"EngNewYearSundayOnMonday", "GB-ENG", SaturdaySunday, {2022, 12, 30}, {2023, 1, 3}, 1, -1},
+    CountCase{"EngNewYearNotBefore1974", "GB-ENG", SaturdaySunday, {1973, 12, 31}, {1974, 1, 2}, 1, -1},
+    CountCase{"ScotlandSecondJanuary", "GB-SCT", SaturdaySunday, {2022, 12, 30}, {2023, 1, 4}, 1, -1},
+    CountCase{"ScotlandStAndrewSaturdayOnMonday", "GB-SCT", SaturdaySunday, {2024, 11, 29}, {2024, 12, 3}, 1, -1},
+    CountCase{"NirBoyneSaturdayOnMonday", "GB-NIR", SaturdaySunday, {2025, 7, 11}, {2025, 7, 15}, 1, -1},
+    CountCase{"EngJubileeWeek2022", "GB-ENG", SaturdaySunday, {2022, 5, 27}, {2022, 6, 6}, 4, -4},
+    CountCase{"DeReformationOnlyIn2017", "DE", SaturdaySunday, {2017, 10, 30}, {2017, 11, 1}, 1, -1},
+    CountCase{"DeReformationNot2018", "DE", SaturdaySunday, {2018, 10, 30}, {2018, 11, 1}, 2, -2},
+    CountCase{"DeUnityJune1990", "DE", SaturdaySunday, {1987, 6, 16}, {1987, 6, 18}, 1, -1},
+    CountCase{"DeUnityOctober1990", "DE", SaturdaySunday, {1990, 10, 2}, {1990, 10, 4}, 1, -1},
+    CountCase{"DeRepentance1994", "DE", SaturdaySunday, {1994, 11, 15}, {1994, 11, 17}, 1, -1},
+    CountCase{"DeRepentanceSaxonyOnly1995", "DE-SN", SaturdaySunday, {1995, 11, 21}, {1995, 11, 23}, 1, -1},
+    CountCase{"DeRepentanceGone1995", "DE-NW", SaturdaySunday, {1995, 11, 21}, {1995, 11, 23}, 2, -2},
+    CountCase{"DeBavariaEasterWeekFriSat", "DE-BY", FridaySaturday, {2024, 3, 27}, {2024, 4, 3}, 4, -4},
+    CountCase{"DeBrandenburgEasterSundayFriSat", "DE-BB", FridaySaturday, {2024, 3, 30}, {2024, 4, 1}, 0, 0},
+    CountCase{"DeBerlinWomensDay2019", "DE-BE", SaturdaySunday, {2019, 3, 7}, {2019, 3, 11}, 1, -1},
+    CountCase{"DeThuringiaChildrensDay", "DE-TH", SaturdaySunday, {2024, 9, 19}, {2024, 9, 23}, 1, -1},
+    CountCase{"DeChristmasYearEnd", "DE-HH", SaturdaySunday, {2024, 12, 20}, {2025, 1, 2}, 6, -6}
 ), [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -104,6 +126,122 @@ TEST(WorkingDays, LeavingTheCalendarIsADateError)
     EXPECT_THROW(days.Add(Day(1, 1, 1), -1), DateEncodeError);
     EXPECT_THROW(days.Add(Day(2000, 1, 1), INT64_MAX), DateEncodeError);
     EXPECT_THROW(days.Add(Day(2000, 1, 1), INT64_MIN), DateEncodeError);
+}
+
+std::int64_t Of(std::int64_t day)
+{
+    return day;
+}
+std::int64_t Of(const Holiday &h)
+{
+    return h.day;
+}
+
+// The definition, day by day from the holiday list, against the table's constant-time answers.
+std::int64_t CountByDays(
+    const std::vector<Holiday> &holidays, WeekendMask weekend, std::int64_t from, std::int64_t to)
+{
+    auto const working = [&](std::int64_t d) {
+        if ((weekend >> static_cast<int>(WeekdayOf(d))) & 1)
+            return false;
+        return !std::binary_search(
+            holidays.begin(), holidays.end(), d, [](auto x, auto y) { return Of(x) < Of(y); });
+    };
+    std::int64_t n = 0;
+    for (auto d = std::min(from, to) + (from <= to); d <= std::max(from, to) - (to < from); ++d)
+        n += working(d);
+    return from <= to ? n : -n;
+}
+
+constexpr WeekendMask Weekends[]
+    = {SaturdaySunday, FridaySaturday, FridayOnly, 0b100'0000, 0b011'1111};
+
+std::vector<std::string> RegionCodes()
+{
+    std::vector<std::string> codes;
+    for (auto const &region : Regions())
+        codes.emplace_back(region.code);
+    return codes;
+}
+
+class LawsTest : public testing::TestWithParam<std::string>
+{ };
+
+// Both laws on every pair of days of a few spans of each region: its first year, the turn of
+// 2017 to 2018, its last year; for several weekends. The second law takes every n whose result
+// stays in the span: Count(a, b) for every b of it.
+TEST_P(LawsTest, BothLawsOnEveryPair)
+{
+    auto const &region = *FindRegion(GetParam());
+    struct Span
+    {
+        std::int64_t first, last;
+    };
+    Span const spans[] = {{Day(region.firstYear, 1, 1), Day(region.firstYear, 12, 31)},
+        {Day(2017, 10, 1), Day(2018, 3, 31)},
+        {Day(region.lastYear, 1, 1), Day(region.lastYear, 12, 31)}};
+    for (auto weekend : Weekends) {
+        WorkingDays const days(weekend, &region);
+        std::int64_t failures = 0;
+        for (auto span : spans) {
+            for (auto a = span.first; a <= span.last; ++a) {
+                for (auto b = span.first; b <= span.last; ++b) {
+                    auto const n = days.Count(a, b);
+                    auto const landed = days.Add(a, n);
+                    if ((days.IsWorkingDay(b) && landed != b) || days.Count(a, landed) != n) {
+                        if (failures++ < 5)
+                            ADD_FAILURE() << Iso(a) << " to " << Iso(b) << ": " << n << " lands on "
+                                          << Iso(landed);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(failures, 0) << "weekend " << int(weekend);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, LawsTest, testing::ValuesIn(RegionCodes()), [](const auto &info) {
+    auto name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+TEST(WorkingDays, CountIsTheDefinitionDayByDay)
+{
+    for (auto const *code : {"US", "GB-SCT", "DE-BY", "JP"}) {
+        auto const *region = FindRegion(code);
+        ASSERT_NE(region, nullptr) << code;
+        auto const holidays = HolidaysOf(*region);
+        for (auto weekend : Weekends) {
+            WorkingDays const days(weekend, region);
+            for (auto a = Day(2019, 12, 1); a <= Day(2021, 1, 31); a += 37) {
+                for (auto b = Day(2019, 12, 1); b <= Day(2021, 1, 31); b += 5)
+                    ASSERT_EQ(days.Count(a, b), CountByDays(holidays, weekend, a, b))
+                        << code << " " << Iso(a) << " " << Iso(b);
+            }
+        }
+    }
+    WorkingDays const none(FridaySaturday);
+    for (auto a = Day(1, 1, 1); a < Day(1, 3, 1); a += 3)
+        for (auto b = Day(1, 1, 1); b < Day(1, 3, 1); b += 7)
+            ASSERT_EQ(none.Count(a, b), CountByDays({}, FridaySaturday, a, b)) << Iso(a) << Iso(b);
+}
+
+TEST(WorkingDays, HolidaysSkippedAreThoseOnWorkingDays)
+{
+    WorkingDays const days(SaturdaySunday, FindRegion("GB-ENG"));
+    auto const skipped = days.HolidaysSkipped(Day(2021, 12, 24), Day(2022, 1, 4));
+    std::string text;
+    for (auto const &h : skipped)
+        text += Iso(h.day) + " " + std::string(h.rule->name)
+            + (h.Substitute() ? " (substitute)" : "") + "; ";
+    EXPECT_EQ(text,
+        "2021-12-27 Christmas Day (substitute); 2021-12-28 Boxing Day (substitute); "
+        "2022-01-03 New Year's Day (substitute); ");
+    EXPECT_EQ(days.HolidaysSkipped(Day(2022, 1, 4), Day(2021, 12, 24)).size(), skipped.size());
+    // Backward the count passes over [to, from): the holiday on from itself is not skipped.
+    EXPECT_EQ(days.HolidaysSkipped(Day(2021, 12, 28), Day(2021, 12, 27)).size(), 1u);
+    EXPECT_EQ(days.HolidaysSkipped(Day(2021, 12, 27), Day(2021, 12, 28)).size(), 1u);
 }
 
 } // namespace
