@@ -11,7 +11,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target calc_bench window_bench ovrin_first_paint bare_first_paint ovrin-cli
+cmake --build --preset bench --target calc_bench workdays_bench window_bench ovrin_first_paint bare_first_paint ovrin-cli
 
 bin=$root/build/bench/bench
 # Interleaved repetitions, so that a change in the machine's load falls on every row alike; on
@@ -22,6 +22,7 @@ if command -v taskset >/dev/null 2>&1; then
 fi
 $pin "$bin/calc_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true "$@"
+$pin "$bin/workdays_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true "$@"
 "$bin/window_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 "$root/bench/startup.sh" 30 "$bin"
 "$root/bench/audit_speedup.sh"
