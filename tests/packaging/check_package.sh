@@ -35,6 +35,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Homepage)" = https://ovrin.example.org/ ] || fail "homepage is '$(field Homepage)'"
 # Only dpkg-shlibdeps puts the Qt libraries in; an empty or hand-written list would miss them.
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(field Depends)"
+# The face the windows are laid out in, and one for Japanese and Chinese.
+field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation: $(field Depends)"
+field Recommends | grep -q 'fonts-noto-cjk' || fail "Recommends lacks a CJK font: $(field Recommends)"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
