@@ -50,23 +50,15 @@ private slots:
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QString>("ymwd");
         QTest::addColumn<QString>("days");
-        QTest::newRow("clamped-anchor")
-            << QDate(2010, 1, 31) << QDate(2010, 3, 5) << "1 month, 5 days"
-            << "33 days";
-        QTest::newRow("to-earlier") << QDate(2010, 3, 5) << QDate(2010, 1, 31) << "1 month, 5 days"
-                                    << "33 days";
-        QTest::newRow("one-week") << QDate(2010, 5, 10) << QDate(2010, 5, 17) << "1 week"
-                                  << "7 days";
-        QTest::newRow("one-day") << QDate(2010, 5, 10) << QDate(2010, 5, 11) << "1 day"
-                                 << "1 day";
-        QTest::newRow("leap-february")
-            << QDate(2010, 5, 20) << QDate(2012, 3, 15) << "1 year, 9 months, 3 weeks, 3 days"
-            << "665 days";
-        QTest::newRow("same-date") << QDate(2010, 5, 10) << QDate(2010, 5, 10) << "Same date"
-                                   << "Same date";
-        QTest::newRow("picker-limits")
-            << QDate(100, 1, 1) << QDate(9999, 12, 31) << "9899 years, 11 months, 4 weeks, 2 days"
-            << "3615899 days";
+        // clang-format off
+        QTest::newRow("clamped-anchor") << QDate(2010, 1, 31) << QDate(2010, 3, 5) << "1 month, 5 days" << "33 days";
+        QTest::newRow("to-earlier") << QDate(2010, 3, 5) << QDate(2010, 1, 31) << "1 month, 5 days" << "33 days";
+        QTest::newRow("one-week") << QDate(2010, 5, 10) << QDate(2010, 5, 17) << "1 week" << "7 days";
+        QTest::newRow("one-day") << QDate(2010, 5, 10) << QDate(2010, 5, 11) << "1 day" << "1 day";
+        QTest::newRow("leap-february") << QDate(2010, 5, 20) << QDate(2012, 3, 15) << "1 year, 9 months, 3 weeks, 3 days" << "665 days";
+        QTest::newRow("same-date") << QDate(2010, 5, 10) << QDate(2010, 5, 10) << "Same date" << "Same date";
+        QTest::newRow("picker-limits") << QDate(100, 1, 1) << QDate(9999, 12, 31) << "9899 years, 11 months, 4 weeks, 2 days" << "3615899 days";
+        // clang-format on
     }
     void difference()
     {
@@ -104,42 +96,17 @@ private slots:
         QLocale const us(QLocale::English, QLocale::UnitedStates);
         QLocale const c = QLocale::c();
         QDate const mar31(2010, 3, 31);
-        QTest::newRow("subtract-gives-clamp-back") << us << mar31 << true << "0"
-                                                   << "1"
-                                                   << "0"
-                                                   << "Wednesday, March 3, 2010";
-        QTest::newRow("add-negative-month-clamps") << us << mar31 << false << "0"
-                                                   << "-1"
-                                                   << "0"
-                                                   << "Sunday, February 28, 2010";
-        QTest::newRow("subtract-retraces-difference") << us << mar31 << true << "0"
-                                                      << "1"
-                                                      << "3"
-                                                      << "Sunday, February 28, 2010";
-        QTest::newRow("all-zero-is-the-picker-date") << us << mar31 << false << "0"
-                                                     << "0"
-                                                     << "0"
-                                                     << "Wednesday, March 31, 2010";
-        QTest::newRow("fallback-format") << c << mar31 << true << "0"
-                                         << "1"
-                                         << "0"
-                                         << "March 3, 2010";
-        QTest::newRow("fallback-four-digit-year") << c << QDate(100, 1, 1) << false << "0"
-                                                  << "0"
-                                                  << "0"
-                                                  << "January 1, 0100";
-        QTest::newRow("empty-reads-0") << c << mar31 << false << ""
-                                       << ""
-                                       << "1"
-                                       << "April 1, 2010";
-        QTest::newRow("lone-sign-reads-0") << c << mar31 << false << "-"
-                                           << "+"
-                                           << "1"
-                                           << "April 1, 2010";
-        QTest::newRow("decimal-reads-0") << c << mar31 << false << "1.5"
-                                         << "0"
-                                         << "1"
-                                         << "April 1, 2010";
+        // clang-format off
+        QTest::newRow("subtract-gives-clamp-back") << us << mar31 << true << "0" << "1" << "0" << "Wednesday, March 3, 2010";
+        QTest::newRow("add-negative-month-clamps") << us << mar31 << false << "0" << "-1" << "0" << "Sunday, February 28, 2010";
+        QTest::newRow("subtract-retraces-difference") << us << mar31 << true << "0" << "1" << "3" << "Sunday, February 28, 2010";
+        QTest::newRow("all-zero-is-the-picker-date") << us << mar31 << false << "0" << "0" << "0" << "Wednesday, March 31, 2010";
+        QTest::newRow("fallback-format") << c << mar31 << true << "0" << "1" << "0" << "March 3, 2010";
+        QTest::newRow("fallback-four-digit-year") << c << QDate(100, 1, 1) << false << "0" << "0" << "0" << "January 1, 0100";
+        QTest::newRow("empty-reads-0") << c << mar31 << false << "" << "" << "1" << "April 1, 2010";
+        QTest::newRow("lone-sign-reads-0") << c << mar31 << false << "-" << "+" << "1" << "April 1, 2010";
+        QTest::newRow("decimal-reads-0") << c << mar31 << false << "1.5" << "0" << "1" << "April 1, 2010";
+        // clang-format on
     }
     void addSubtract()
     {
@@ -171,14 +138,12 @@ private slots:
     {
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("days");
-        QTest::newRow("years-20000") << "20000"
-                                     << "0";
-        QTest::newRow("years-below-1") << "-2010"
-                                       << "0";
-        QTest::newRow("days-beyond-32-bits") << "0"
-                                             << "99999999999";
-        QTest::newRow("days-below-32-bits") << "0"
-                                            << "-99999999999";
+        // clang-format off
+        QTest::newRow("years-20000") << "20000" << "0";
+        QTest::newRow("years-below-1") << "-2010" << "0";
+        QTest::newRow("days-beyond-32-bits") << "0" << "99999999999";
+        QTest::newRow("days-below-32-bits") << "0" << "-99999999999";
+        // clang-format on
     }
     void outOfRangeShowsTheErrorAndGoesOn()
     {

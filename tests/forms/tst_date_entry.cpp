@@ -272,15 +272,11 @@ private slots:
         QTest::addColumn<QString>("picker");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("message");
-        QTest::newRow("From") << 0 << "FromDate"
-                              << "DaysDiffEdt"
-                              << "The From date is not a valid date.";
-        QTest::newRow("To") << 0 << "Todate"
-                            << "DaysDiffEdt"
-                            << "The To date is not a valid date.";
-        QTest::newRow("shift date") << 1 << "DiffdatePicker"
-                                    << "DateDiffEdt"
-                                    << "The From date is not a valid date.";
+        // clang-format off
+        QTest::newRow("From") << 0 << "FromDate" << "DaysDiffEdt" << "The From date is not a valid date.";
+        QTest::newRow("To") << 0 << "Todate" << "DaysDiffEdt" << "The To date is not a valid date.";
+        QTest::newRow("shift date") << 1 << "DiffdatePicker" << "DateDiffEdt" << "The From date is not a valid date.";
+        // clang-format on
     }
     void calculateNamesTheInvalidField()
     {
@@ -304,9 +300,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<Qt::DayOfWeek>("firstDay");
-        QTest::newRow("Alt+Down, en_US")
-            << Us << int(Qt::Key_Down) << int(Qt::AltModifier) << Qt::Sunday;
+        // clang-format off
+        QTest::newRow("Alt+Down, en_US") << Us << int(Qt::Key_Down) << int(Qt::AltModifier) << Qt::Sunday;
         QTest::newRow("F4, de_DE") << De << int(Qt::Key_F4) << int(Qt::NoModifier) << Qt::Monday;
+        // clang-format on
     }
     void keyboardOpensTheCalendar()
     {

@@ -41,16 +41,13 @@ private slots:
                 QTest::mouseClick(Find<QPushButton>(d, name), Qt::LeftButton);
             });
         };
+        // clang-format off
         QTest::newRow("continue") << click("OKBtn") << 1;
         QTest::newRow("stop-close") << click("CancelBtn") << 2;
-        QTest::newRow("close-box")
-            << std::function<void(TErrDlg *)>([](TErrDlg *d) { d->close(); }) << 2;
-        QTest::newRow("escape") << std::function<void(TErrDlg *)>([](TErrDlg *d) {
-            QTest::keyClick(d, Qt::Key_Escape);
-        }) << 2;
-        QTest::newRow("enter-is-continue") << std::function<void(TErrDlg *)>([](TErrDlg *d) {
-            QTest::keyClick(Find<QPushButton>(d, "OKBtn"), Qt::Key_Return);
-        }) << 1;
+        QTest::newRow("close-box") << std::function<void(TErrDlg *)>([](TErrDlg *d) { d->close(); }) << 2;
+        QTest::newRow("escape") << std::function<void(TErrDlg *)>([](TErrDlg *d) { QTest::keyClick(d, Qt::Key_Escape); }) << 2;
+        QTest::newRow("enter-is-continue") << std::function<void(TErrDlg *)>([](TErrDlg *d) { QTest::keyClick(Find<QPushButton>(d, "OKBtn"), Qt::Key_Return); }) << 1;
+        // clang-format on
     }
     void modalResults()
     {

@@ -98,62 +98,16 @@ private slots:
         QTest::addColumn<QString>("sameDate");
         QTest::addColumn<QString>("shifted"); // 2020-06-15 plus 1 year, 2 months, 3 days
         QTest::addColumn<QStringList>("sameAsEnglish"); // controls whose word is the same
-        QTest::newRow("de") << "de"
-                            << "Berechnen"
-                            << "Zu einem Datum addieren oder davon subtrahieren"
-                            << "1 Jahr, 8 Monate, 3 Wochen, 2 Tage"
-                            << "633 Tage"
-                            << "Gleiches Datum"
-                            << "Mittwoch, 18. August 2021" << QStringList();
-        QTest::newRow("fr") << "fr"
-                            << "Calculer"
-                            << "Ajouter ou soustraire des jours à une date"
-                            << "1 an, 8 mois, 3 semaines, 2 jours"
-                            << "633 jours"
-                            << "Même date"
-                            << "mercredi 18 août 2021" << QStringList{"Label8", "D2Lbl"};
-        QTest::newRow("es") << "es"
-                            << "Calcular"
-                            << "Sumar o restar días a una fecha"
-                            << "1 año, 8 meses, 3 semanas, 2 días"
-                            << "633 días"
-                            << "Misma fecha"
-                            << "miércoles, 18 de agosto de 2021" << QStringList();
-        QTest::newRow("it") << "it"
-                            << "Calcola"
-                            << "Aggiungi o sottrai giorni a una data"
-                            << "1 anno, 8 mesi, 3 settimane, 2 giorni"
-                            << "633 giorni"
-                            << "Stessa data"
-                            << "mercoledì 18 agosto 2021" << QStringList();
-        QTest::newRow("pt_BR") << "pt_BR"
-                               << "Calcular"
-                               << "Somar ou subtrair dias de uma data"
-                               << "1 ano, 8 meses, 3 semanas, 2 dias"
-                               << "633 dias"
-                               << "Mesma data"
-                               << "quarta-feira, 18 de agosto de 2021" << QStringList();
-        QTest::newRow("pl") << "pl"
-                            << "Oblicz"
-                            << "Dodaj lub odejmij dni od daty"
-                            << "1 rok, 8 miesięcy, 3 tygodnie, 2 dni"
-                            << "633 dni"
-                            << "Ta sama data"
-                            << "środa, 18 sierpnia 2021" << QStringList();
-        QTest::newRow("ja") << "ja"
-                            << "計算"
-                            << "日付に日数を加算または減算"
-                            << "1年8か月3週間2日"
-                            << "633日"
-                            << "同じ日付"
-                            << "2021年8月18日水曜日" << QStringList();
-        QTest::newRow("zh_CN") << "zh_CN"
-                               << "计算"
-                               << "在日期上加上或减去天数"
-                               << "1年8个月3周2天"
-                               << "633天"
-                               << "相同日期"
-                               << "2021年8月18日星期三" << QStringList();
+        // clang-format off
+        QTest::newRow("de") << "de" << "Berechnen" << "Zu einem Datum addieren oder davon subtrahieren" << "1 Jahr, 8 Monate, 3 Wochen, 2 Tage" << "633 Tage" << "Gleiches Datum" << "Mittwoch, 18. August 2021" << QStringList();
+        QTest::newRow("fr") << "fr" << "Calculer" << "Ajouter ou soustraire des jours à une date" << "1 an, 8 mois, 3 semaines, 2 jours" << "633 jours" << "Même date" << "mercredi 18 août 2021" << QStringList{"Label8", "D2Lbl"};
+        QTest::newRow("es") << "es" << "Calcular" << "Sumar o restar días a una fecha" << "1 año, 8 meses, 3 semanas, 2 días" << "633 días" << "Misma fecha" << "miércoles, 18 de agosto de 2021" << QStringList();
+        QTest::newRow("it") << "it" << "Calcola" << "Aggiungi o sottrai giorni a una data" << "1 anno, 8 mesi, 3 settimane, 2 giorni" << "633 giorni" << "Stessa data" << "mercoledì 18 agosto 2021" << QStringList();
+        QTest::newRow("pt_BR") << "pt_BR" << "Calcular" << "Somar ou subtrair dias de uma data" << "1 ano, 8 meses, 3 semanas, 2 dias" << "633 dias" << "Mesma data" << "quarta-feira, 18 de agosto de 2021" << QStringList();
+        QTest::newRow("pl") << "pl" << "Oblicz" << "Dodaj lub odejmij dni od daty" << "1 rok, 8 miesięcy, 3 tygodnie, 2 dni" << "633 dni" << "Ta sama data" << "środa, 18 sierpnia 2021" << QStringList();
+        QTest::newRow("ja") << "ja" << "計算" << "日付に日数を加算または減算" << "1年8か月3週間2日" << "633日" << "同じ日付" << "2021年8月18日水曜日" << QStringList();
+        QTest::newRow("zh_CN") << "zh_CN" << "计算" << "在日期上加上或减去天数" << "1年8个月3周2天" << "633天" << "相同日期" << "2021年8月18日星期三" << QStringList();
+        // clang-format on
     }
     void windows()
     {
@@ -218,28 +172,19 @@ private slots:
                 {std::pair{calc::Unit::Year, "year"}, {calc::Unit::Month, "month"},
                     {calc::Unit::Week, "week"}, {calc::Unit::Day, "day"}}) {
                 QString const one = QString::fromLatin1(name), many = one + u's';
-                QTest::addRow("%s-%s", row, name)
-                    << language << int(unit)
-                    << QStringList{"0 " + many, "1 " + one, "2 " + many, "4 " + many, "5 " + many,
-                           "12 " + many, "21 " + many, "22 " + many, "25 " + many};
+                // clang-format off
+                QTest::addRow("%s-%s", row, name) << language << int(unit) << QStringList{"0 " + many, "1 " + one, "2 " + many, "4 " + many, "5 " + many, "12 " + many, "21 " + many, "22 " + many, "25 " + many};
+                // clang-format on
             }
         };
         english("en", "en");
         english("untranslated", "sv");
-        QTest::newRow("pl-year") << "pl" << int(calc::Unit::Year)
-                                 << QStringList{"0 lat", "1 rok", "2 lata", "4 lata", "5 lat",
-                                        "12 lat", "21 lat", "22 lata", "25 lat"};
-        QTest::newRow("pl-month") << "pl" << int(calc::Unit::Month)
-                                  << QStringList{"0 miesięcy", "1 miesiąc", "2 miesiące",
-                                         "4 miesiące", "5 miesięcy", "12 miesięcy", "21 miesięcy",
-                                         "22 miesiące", "25 miesięcy"};
-        QTest::newRow("pl-week") << "pl" << int(calc::Unit::Week)
-                                 << QStringList{"0 tygodni", "1 tydzień", "2 tygodnie",
-                                        "4 tygodnie", "5 tygodni", "12 tygodni", "21 tygodni",
-                                        "22 tygodnie", "25 tygodni"};
-        QTest::newRow("pl-day") << "pl" << int(calc::Unit::Day)
-                                << QStringList{"0 dni", "1 dzień", "2 dni", "4 dni", "5 dni",
-                                       "12 dni", "21 dni", "22 dni", "25 dni"};
+        // clang-format off
+        QTest::newRow("pl-year") << "pl" << int(calc::Unit::Year) << QStringList{"0 lat", "1 rok", "2 lata", "4 lata", "5 lat", "12 lat", "21 lat", "22 lata", "25 lat"};
+        QTest::newRow("pl-month") << "pl" << int(calc::Unit::Month) << QStringList{"0 miesięcy", "1 miesiąc", "2 miesiące", "4 miesiące", "5 miesięcy", "12 miesięcy", "21 miesięcy", "22 miesiące", "25 miesięcy"};
+        QTest::newRow("pl-week") << "pl" << int(calc::Unit::Week) << QStringList{"0 tygodni", "1 tydzień", "2 tygodnie", "4 tygodnie", "5 tygodni", "12 tygodni", "21 tygodni", "22 tygodnie", "25 tygodni"};
+        QTest::newRow("pl-day") << "pl" << int(calc::Unit::Day) << QStringList{"0 dni", "1 dzień", "2 dni", "4 dni", "5 dni", "12 dni", "21 dni", "22 dni", "25 dni"};
+        // clang-format on
     }
     void plurals()
     {

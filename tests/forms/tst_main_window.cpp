@@ -152,34 +152,22 @@ private slots:
         QTest::addColumn<int>("value");
         constexpr int Max = std::numeric_limits<int>::max();
         constexpr int Min = std::numeric_limits<int>::min();
-        QTest::newRow("number") << "42"
-                                << "42" << 42;
-        QTest::newRow("negative") << "-17"
-                                  << "-17" << -17;
-        QTest::newRow("plus-sign") << "+5"
-                                   << "+5" << 5;
-        QTest::newRow("empty") << ""
-                               << "" << 0;
-        QTest::newRow("lone-minus") << "-"
-                                    << "-" << 0;
-        QTest::newRow("decimal") << "1.5"
-                                 << "1.5" << 0;
-        QTest::newRow("decimal-comma") << "1,5"
-                                       << "1,5" << 0;
-        QTest::newRow("thousands") << "1,000"
-                                   << "1,000" << 0;
-        QTest::newRow("letters-are-kept-out") << "1a2b"
-                                              << "12" << 12;
-        QTest::newRow("blank-kept-out") << "3 4"
-                                        << "34" << 34;
-        QTest::newRow("beyond-32-bits") << "99999999999"
-                                        << "99999999999" << Max;
-        QTest::newRow("below-32-bits") << "-99999999999"
-                                       << "-99999999999" << Min;
-        QTest::newRow("int-max") << "2147483647"
-                                 << "2147483647" << Max;
-        QTest::newRow("int-min") << "-2147483648"
-                                 << "-2147483648" << Min;
+        // clang-format off
+        QTest::newRow("number") << "42" << "42" << 42;
+        QTest::newRow("negative") << "-17" << "-17" << -17;
+        QTest::newRow("plus-sign") << "+5" << "+5" << 5;
+        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("lone-minus") << "-" << "-" << 0;
+        QTest::newRow("decimal") << "1.5" << "1.5" << 0;
+        QTest::newRow("decimal-comma") << "1,5" << "1,5" << 0;
+        QTest::newRow("thousands") << "1,000" << "1,000" << 0;
+        QTest::newRow("letters-are-kept-out") << "1a2b" << "12" << 12;
+        QTest::newRow("blank-kept-out") << "3 4" << "34" << 34;
+        QTest::newRow("beyond-32-bits") << "99999999999" << "99999999999" << Max;
+        QTest::newRow("below-32-bits") << "-99999999999" << "-99999999999" << Min;
+        QTest::newRow("int-max") << "2147483647" << "2147483647" << Max;
+        QTest::newRow("int-min") << "-2147483648" << "-2147483648" << Min;
+        // clang-format on
     }
     void spinBoxReadsItsText()
     {
@@ -220,12 +208,11 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fallback") << QLocale::c() << "M/d/yyyy"
-                                  << "1/2/0100";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yyyy"
-                               << "1/2/0100";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy"
-                               << "02.01.0100";
+        // clang-format off
+        QTest::newRow("fallback") << QLocale::c() << "M/d/yyyy" << "1/2/0100";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yyyy" << "1/2/0100";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy" << "02.01.0100";
+        // clang-format on
     }
     void pickerShowsFourDigitYears()
     {

@@ -280,13 +280,11 @@ private slots:
     void stoppingEndsTheRunAtOnce_data()
     {
         QTest::addColumn<std::function<void(TErrDlg *)>>("stop");
-        QTest::newRow("stop-close") << std::function<void(TErrDlg *)>([](TErrDlg *d) {
-            QTest::mouseClick(Find<QPushButton>(d, "CancelBtn"), Qt::LeftButton);
-        });
-        QTest::newRow("close-box")
-            << std::function<void(TErrDlg *)>([](TErrDlg *d) { d->close(); });
-        QTest::newRow("escape") << std::function<void(TErrDlg *)>(
-            [](TErrDlg *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        // clang-format off
+        QTest::newRow("stop-close") << std::function<void(TErrDlg *)>([](TErrDlg *d) { QTest::mouseClick(Find<QPushButton>(d, "CancelBtn"), Qt::LeftButton); });
+        QTest::newRow("close-box") << std::function<void(TErrDlg *)>([](TErrDlg *d) { d->close(); });
+        QTest::newRow("escape") << std::function<void(TErrDlg *)>([](TErrDlg *d) { QTest::keyClick(d, Qt::Key_Escape); });
+        // clang-format on
     }
     void stoppingEndsTheRunAtOnce()
     {
