@@ -13,14 +13,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::int32_t Digits(std::string_view text)
-{
-    std::int32_t value = 0;
-    for (char const c : text)
-        value = value * 10 + (c - '0');
-    return value;
-}
-
 bool IsContinuation(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
@@ -103,17 +95,27 @@ void AppendShown(std::string &out, std::string_view text, std::size_t limit, boo
 
 std::optional<std::int64_t> ParseIsoDate(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    if (text.size() != 10)
         return std::nullopt;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!IsDigit(text[i]))
-            return std::nullopt;
-    auto const year = Digits(text.substr(0, 4));
-    auto const month = Digits(text.substr(5, 2));
-    auto const day = Digits(text.substr(8, 2));
-    if (!calc::IsDate(year, month, day))
+    // Every byte is looked at and the verdict taken once: a stream of dates reads millions.
+    unsigned digit[10];
+    bool bad = false;
+    for (std::size_t i = 0; i < 10; ++i) {
+        digit[i] = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        bad |= i == 4 || i == 7 ? text[i] != '-' : digit[i] > 9;
+    }
+    auto const year
+        = static_cast<std::int32_t>(digit[0] * 1000 + digit[1] * 100 + digit[2] * 10 + digit[3]);
+    auto const month = static_cast<std::int32_t>(digit[5] * 10 + digit[6]);
+    auto const day = static_cast<std::int32_t>(digit[8] * 10 + digit[9]);
+    if (bad || !calc::IsDate(year, month, day))
         return std::nullopt;
     return calc::DaysFromCivil(year, month, day);
+}
+
+double CheckedDay(std::string_view text)
+{
+    return static_cast<double>(*ParseIsoDate(text));
 }
 
 std::optional<std::int64_t> ParseDecimal(std::string_view text, std::int64_t lo, std::int64_t hi)

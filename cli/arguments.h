@@ -15,6 +15,9 @@ namespace cli {
 // YYYY-MM-DD with a year in 0001..9999 and a day that exists in that month; the day number.
 std::optional<std::int64_t> ParseIsoDate(std::string_view text);
 
+// The day of a text that ParseIsoDate accepted, as the calculations take it.
+double CheckedDay(std::string_view text);
+
 // An optional sign and decimal digits, within lo..hi. Leading zeros mean nothing: 010 is ten.
 std::optional<std::int64_t> ParseDecimal(std::string_view text, std::int64_t lo, std::int64_t hi);
 

@@ -1,5 +1,7 @@
 #include "audit.h"
 
+#include "pool.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -7,7 +9,6 @@
 #include <exception>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <thread>
 
 namespace cli {
@@ -62,7 +63,7 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     // its first few are all the merge needs.
     std::atomic<std::int64_t> nextRow{first};
     std::atomic<std::uint64_t> rowsDone{0};
-    std::vector<Worker> workers(threads);
+    std::vector<Worker> workers(threads + 1);
     std::mutex failureLock;
     std::exception_ptr failure;
     std::atomic<bool> failed{false};
@@ -82,19 +83,12 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
         }
     };
 
-    // The calling thread reports; it joins the work only when no progress is wanted.
-    std::vector<std::thread> pool;
-    try {
-        for (unsigned i = progress ? 0 : 1; i < threads; ++i)
-            pool.emplace_back(work, std::ref(workers[i]));
-    } catch (const std::system_error &error) {
-        failed = true;
-        for (auto &thread : pool)
-            thread.join();
-        throw ThreadStartError("could not start " + std::to_string(threads) + " threads ("
-            + error.code().message() + "); try fewer with --threads");
-    }
-    if (progress) {
+    // The calling thread reports; it joins the work when no progress is wanted, or when no
+    // thread started to do it.
+    Pool pool(progress ? threads : threads - 1, progress ? 0 : 1);
+    auto const helpers = pool.Threads();
+    pool.Start(helpers, [&](unsigned i) { work(workers[i + 1]); });
+    if (progress && helpers > 0) {
         while (rowsDone.load(std::memory_order_relaxed) < width && !stopped()) {
             progress(rowsDone.load(std::memory_order_relaxed) * width, width * width);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -102,8 +96,7 @@ AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, uns
     } else {
         work(workers[0]);
     }
-    for (auto &thread : pool)
-        thread.join();
+    pool.Wait();
     if (failure)
         std::rethrow_exception(failure);
     if (progress && rowsDone == width)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 namespace cli {
@@ -28,18 +27,10 @@ struct AuditResult
     bool Interrupted = false; // the counts are of the pairs checked before the stop
 };
 
-// The system would not start the threads asked for; none of the work was kept.
-class ThreadStartError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Days first..last (inclusive, first <= last) on `threads` threads. `progress` is called on the
-// calling thread about ten times a second with pairs done and pairs in all. When `stop` turns
-// true the workers finish their rows and the result holds what they checked. A failure of the
-// date arithmetic on any thread is rethrown here; threads that cannot start throw
-// ThreadStartError.
+// Days first..last (inclusive, first <= last) on `threads` threads of a Pool. `progress` is
+// called on the calling thread about ten times a second with pairs done and pairs in all. When
+// `stop` turns true the workers finish their rows and the result holds what they checked. A
+// failure of the date arithmetic on any thread is rethrown here.
 AuditResult Audit(std::int64_t first, std::int64_t last, std::int32_t limit, unsigned threads,
     std::size_t keepMisses, const std::function<void(std::uint64_t, std::uint64_t)> &progress = {},
     const std::atomic<bool> *stop = nullptr);

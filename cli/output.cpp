@@ -123,6 +123,11 @@ void WriteErrorLine(std::string_view line)
 {
     std::string text(line);
     text += '\n';
+    WriteErrorText(text);
+}
+
+void WriteErrorText(std::string_view text)
+{
     for (std::size_t done = 0; done < text.size();) {
         auto const n = write(STDERR_FILENO, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR)

@@ -39,4 +39,8 @@ void WriteError(std::string_view message);
 // arithmetic that the windows show in their message box.
 void WriteErrorLine(std::string_view line);
 
+// `text` on standard error as it is, in one write. A message that cannot be written is dropped:
+// it never stops the results.
+void WriteErrorText(std::string_view text);
+
 } // namespace cli

@@ -160,6 +160,14 @@ void AppendShift(std::string &out, std::string_view date, std::int32_t years, st
     out += '\n';
 }
 
+nlohmann::json PairJson(const calc::PairCheck &pair)
+{
+    auto const iso = [](calc::TDateTime t) { return calc::IsoDateText(calc::WholeDays(t)); };
+    return {{"date1", iso(pair.Date1)}, {"date2", iso(pair.Date2)}, {"years", pair.Years},
+        {"months", pair.Months}, {"weeks", pair.Weeks}, {"days", pair.Days},
+        {"subtract", pair.Subtract}, {"recalc_ymd", iso(pair.RecalcYMD)}, {"error", pair.Error}};
+}
+
 void AppendJsonError(std::string &out, std::uint64_t line, std::string_view error)
 {
     out += "{\"line\":";

@@ -5,6 +5,8 @@
 
 #include "presenter.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,5 +31,9 @@ void AppendShift(std::string &out, std::string_view date, std::int32_t years, st
 
 // A bad line of a stream in json: {"line":N,"error":"..."}, then a line end.
 void AppendJsonError(std::string &out, std::uint64_t line, std::string_view error);
+
+// A pair of the self-test or the audit as one object (without recalc_dmy, which only the self-test
+// computes).
+nlohmann::json PairJson(const calc::PairCheck &pair);
 
 } // namespace cli

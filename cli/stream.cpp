@@ -1,17 +1,15 @@
 #include "stream.h"
 
+#include "pool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <poll.h>
 #include <string_view>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -25,88 +23,6 @@ constexpr std::size_t BlockSize = 1 << 20;
 // Less input than this a thread formats faster alone than the others could be woken.
 constexpr std::size_t SliceSize = 64 << 10;
 constexpr unsigned SlicesPerThread = 4;
-
-// Threads that wait for a job and run it on their part. Whatever threads the system refuses to
-// start are simply not there: with none, a job runs on the calling thread.
-class Pool
-{
-public:
-    explicit Pool(unsigned wanted)
-    {
-        for (unsigned index = 0; index < wanted; ++index) {
-            try {
-                threads.emplace_back(&Pool::Serve, this, index);
-            } catch (const std::system_error &) {
-                break;
-            }
-        }
-    }
-
-    ~Pool()
-    {
-        {
-            std::lock_guard const hold(lock);
-            quit = true;
-        }
-        wake.notify_all();
-        for (auto &thread : threads)
-            thread.join();
-    }
-
-    unsigned Size() const { return std::max(1u, static_cast<unsigned>(threads.size())); }
-
-    // Starts work(i) for i in 0..parts-1 (parts <= Size()) and returns; Wait waits for them.
-    void Start(unsigned parts, std::function<void(unsigned)> work)
-    {
-        if (threads.empty()) {
-            for (unsigned i = 0; i < parts; ++i)
-                work(i);
-            return;
-        }
-        {
-            std::lock_guard const hold(lock);
-            job = std::move(work);
-            count = parts;
-            pending = parts;
-            ++generation;
-        }
-        wake.notify_all();
-    }
-
-    void Wait()
-    {
-        std::unique_lock hold(lock);
-        done.wait(hold, [this] { return pending == 0; });
-    }
-
-private:
-    void Serve(unsigned index)
-    {
-        std::uint64_t seen = 0;
-        for (;;) {
-            std::unique_lock hold(lock);
-            wake.wait(hold, [&] { return quit || generation != seen; });
-            if (quit)
-                return;
-            seen = generation;
-            if (index >= count)
-                continue;
-            hold.unlock();
-            job(index);
-            hold.lock();
-            if (--pending == 0)
-                done.notify_one();
-        }
-    }
-
-    std::mutex lock;
-    std::condition_variable wake, done;
-    std::uint64_t generation = 0;
-    unsigned count = 0, pending = 0;
-    bool quit = false;
-    std::function<void(unsigned)> job;
-    std::vector<std::thread> threads;
-};
 
 // True when `fd` has input (or its end) that a read would return at once.
 bool Waiting(int fd)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,10 +30,11 @@ struct Outcome
     std::string Out, Err;
 };
 
-enum class Stdout { Pipe, Full, Closed };
+enum class Stdout { Pipe, Full, Closed, ReaderGone };
 
 struct Call
 {
+    std::string Program = OVRIN_CLI;
     std::vector<std::string> Args;
     std::string Input; // standard input
     std::vector<std::string> Env = {"LC_ALL=C"}; // exactly this environment
@@ -39,6 +42,8 @@ struct Call
     std::string Shell; // shell commands run before the program, as `ulimit -s 1`
     int InterruptAfterMs = -1; // SIGINT this long after the start
     bool ErrOnTerminal = false; // standard error on a pseudo-terminal
+    bool ErrReaderGone = false; // standard error a pipe whose reader closed it at once
+    bool InputLater = false; // standard input a non-blocking pipe; Input comes after 200 ms
 };
 
 // A file of its own for each call; removed with the object.
@@ -69,7 +74,7 @@ Outcome Spawn(const Call &call)
     std::vector<std::string> argv;
     if (!call.Shell.empty())
         argv = {"/bin/sh", "-c", call.Shell + "; exec \"$0\" \"$@\""};
-    argv.push_back(OVRIN_CLI);
+    argv.push_back(call.Program);
     argv.insert(argv.end(), call.Args.begin(), call.Args.end());
     std::vector<char *> argvp, envp;
     for (auto &arg : argv)
@@ -81,9 +86,12 @@ Outcome Spawn(const Call &call)
     envp.push_back(nullptr);
 
     TempFile const input(call.Input);
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0)
+    int out[2], err[2], in[2] = {-1, -1};
+    if (pipe(out) != 0 || pipe(err) != 0 || (call.InputLater && pipe(in) != 0))
         return {};
+    // The flag is the open pipe's, so the program finds it set as a caller left it.
+    if (call.InputLater)
+        fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
     // The terminal's other side stays open here until the child's output ends, so that it
     // cannot look hung up before the child opens it.
     int terminal = -1, terminalSide = -1;
@@ -95,9 +103,13 @@ Outcome Spawn(const Call &call)
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.Path().c_str(), O_RDONLY, 0);
+    if (call.InputLater)
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, input.Path().c_str(), O_RDONLY, 0);
     switch (call.Output) {
     case Stdout::Pipe:
+    case Stdout::ReaderGone:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         break;
     case Stdout::Full:
@@ -108,7 +120,7 @@ Outcome Spawn(const Call &call)
         break;
     }
     posix_spawn_file_actions_adddup2(&actions, call.ErrOnTerminal ? terminalSide : err[1], 2);
-    for (int fd : {out[0], out[1], err[0], err[1], terminal, terminalSide})
+    for (int fd : {out[0], out[1], err[0], err[1], terminal, terminalSide, in[0], in[1]})
         if (fd >= 0)
             posix_spawn_file_actions_addclose(&actions, fd);
     pid_t pid = 0;
@@ -116,12 +128,33 @@ Outcome Spawn(const Call &call)
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
+    std::thread writer;
+    if (call.InputLater) {
+        close(in[0]);
+        writer = std::thread([&call, fd = in[1]] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            for (std::size_t done = 0; done < call.Input.size();) {
+                auto const n = write(fd, call.Input.data() + done, call.Input.size() - done);
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
+            }
+            close(fd);
+        });
+    }
 
     Outcome outcome;
     // All sources at once: a child blocked on a full standard error must not stall the reader.
     pollfd fds[2] = {{out[0], POLLIN, 0}, {call.ErrOnTerminal ? terminal : err[0], POLLIN, 0}};
     std::string *sinks[2] = {&outcome.Out, &outcome.Err};
     int open = 2;
+    for (int i : {0, 1}) {
+        if ((i == 0 && call.Output == Stdout::ReaderGone) || (i == 1 && call.ErrReaderGone)) {
+            close(fds[i].fd);
+            fds[i].fd = -1;
+            --open;
+        }
+    }
     auto const start = std::chrono::steady_clock::now();
     bool interrupted = call.InterruptAfterMs < 0;
     while (spawned == 0 && open > 0) {
@@ -158,8 +191,12 @@ Outcome Spawn(const Call &call)
             }
         }
     }
-    close(out[0]);
-    close(err[0]);
+    if (call.Output != Stdout::ReaderGone)
+        close(out[0]);
+    if (!call.ErrReaderGone)
+        close(err[0]);
+    if (writer.joinable())
+        writer.join();
     for (int fd : {terminal, terminalSide})
         if (fd >= 0)
             close(fd);
@@ -329,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput,
         BadCase{"NegativeSeed", {"selftest", "--seed", "-1"}, 2,
             "--seed: expected a whole number in 0..4294967295"},
         BadCase{
-            "SeedAndClock", {"selftest", "--seed", "1", "--clock"}, 2, "--seed excludes --clock"},
+            "SeedAndClock", {"selftest", "--seed", "1", "--clock"}, 2, "--seed: not with --clock"},
         BadCase{"TodayTooEarlyForThePairs", {"selftest", "--today", "0050-04-13"}, 2,
             "--today: expected a date from 0050-04-14 to 9950-09-20"},
         BadCase{"NoThreads",
@@ -341,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput,
         BadCase{"UnknownFormat", {"--format", "xml", "diff", "2010-01-01", "2010-01-02"}, 2,
             "--format"},
         BadCase{"MissingArgument", {"diff", "2010-01-01"}, 2, "TO is required"},
-        BadCase{"NoSubcommand", {}, 2, "subcommand"},
+        BadCase{"NoCommand", {}, 2, "a command is required; the commands are diff, shift"},
         BadCase{"CommandInCapitals", {"DIFF", "2010-01-01", "2010-01-02"}, 2,
             "unknown command 'DIFF'; the commands are diff, shift, selftest and audit"},
         BadCase{"CommandAfterFormat", {"--format", "json", "sift", "2010-01-01"}, 2,
@@ -913,20 +950,20 @@ TEST(CliOutput, AFullFileEndsWithAWholeLine)
     EXPECT_EQ(Spawn(call).Out.substr(0, written.size()), written);
 }
 
-TEST(CliAudit, ThreadsThatCannotStartGiveAMessage)
+// Threads the system refuses are not there: the work runs on the rest, and a message says so.
+TEST(CliAudit, ThreadsThatCannotStartLeaveTheWorkToTheRest)
 {
     Call call;
     call.Args = {"audit", "--from", "2010-01-01", "--to", "2010-01-05", "--threads", "64"};
-    // Each thread's stack would be a terabyte: no thread can start.
-    call.Shell = "ulimit -s 1000000000";
+    // Each thread's stack would be a terabyte, in an address space of 100 GB: none can start.
+    call.Shell = "ulimit -s 1000000000; ulimit -v 100000000";
     auto const result = Spawn(call);
-    // A system that commits any amount of memory starts them after all.
-    if (result.Status == 0)
-        GTEST_SKIP() << "the system started 64 threads of a terabyte's stack each";
-    EXPECT_EQ(result.Status, 1);
-    EXPECT_NE(result.Err.find("ovrin-cli: could not start 64 threads"), std::string::npos)
-        << result.Err;
-    EXPECT_EQ(result.Out, "");
+    if (result.Err.find("AddressSanitizer") != std::string::npos)
+        GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err.rfind("ovrin-cli: could not start 64 threads (", 0), 0u) << result.Err;
+    EXPECT_NE(result.Err.find("); running on 1\n"), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Out.rfind("Pairs checked: 25\n", 0), 0u) << result.Out;
 }
 
 TEST(CliAudit, CtrlCStopsAndGivesTheCountsSoFar)
@@ -982,6 +1019,259 @@ TEST(CliManual, ListsEveryOptionOfEveryHelp)
             EXPECT_NE(page.find((*it)[1].str()), std::string::npos)
                 << (*it)[1].str() << " of '" << command << " --help' is not in the manual page";
     }
+}
+
+// A reader of the messages that goes away takes no result with it, and the status still tells of
+// the bad lines. A reader of the results that goes away ends the program as it would any other
+// in a pipeline, silently.
+struct PipeCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    std::string Good, Answer; // a good input line and its output
+};
+
+class CliBrokenPipe : public testing::TestWithParam<PipeCase>
+{ };
+
+TEST_P(CliBrokenPipe, GoneMessagesLoseNoResults)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    for (int i = 0; i < 30000; ++i)
+        call.Input += i % 7 == 3 ? "bad\n" : GetParam().Good + '\n';
+    call.ErrReaderGone = true;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 2);
+    auto const lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 30000u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], i % 7 == 3 ? "" : GetParam().Answer) << "line " << i + 1;
+}
+
+TEST_P(CliBrokenPipe, GoneResultsEndTheProgramQuietly)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    for (int i = 0; i < 200000; ++i)
+        call.Input += GetParam().Good + '\n';
+    call.Output = Stdout::ReaderGone;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 128 + SIGPIPE);
+    EXPECT_EQ(result.Err, "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, CliBrokenPipe, testing::Values(
+    PipeCase{"Diff", {"diff", "-"}, "2010-01-31 2010-03-05", "1 month, 5 days\t33 days"},
+    PipeCase{"DiffOneThread", {"diff", "-", "--threads", "1"}, "2010-01-31 2010-03-05", "1 month, 5 days\t33 days"},
+    PipeCase{"Shift", {"shift", "-", "--days", "1"}, "2010-01-31", "February 1, 2010"},
+    PipeCase{"ShiftIso", {"shift", "-", "--months", "1", "--format", "iso"}, "2010-01-31", "2010-02-28"}),
+    [](const auto &info) { return info.param.Name; });
+// clang-format on
+
+// The default threads are the CPUs the process may run on, not all the machine has.
+TEST(CliThreads, DefaultIsTheCpusTheProcessMayUse)
+{
+    Call call;
+    call.Args = {"audit", "--from", "2010-01-01", "--to", "2010-01-05", "--format", "json"};
+    call.Shell = "taskset -pc 0 $$ >/dev/null";
+    auto const result = Spawn(call);
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(nlohmann::json::parse(result.Out)["threads"], 1);
+
+    call.Args = {"audit", "--from", "2010-01-01", "--to", "2010-01-05"};
+    call.ErrOnTerminal = true;
+    auto const shown = Spawn(call);
+    EXPECT_EQ(shown.Err.rfind("Checking 25 pairs on 1 thread, about 0 s;", 0), 0u) << shown.Err;
+}
+
+// Every refusal names the argument that was wrong, in plain words.
+struct RefusalCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    std::string Err; // the first line
+};
+
+class CliRefusal : public testing::TestWithParam<RefusalCase>
+{ };
+
+TEST_P(CliRefusal, NamesTheArgument)
+{
+    auto const result = RunCli(GetParam().Args);
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(
+        result.Err, "ovrin-cli: " + GetParam().Err + "\nRun with --help for more information.\n");
+    EXPECT_EQ(result.Out, "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::Values(
+    RefusalCase{"OptionBeforeAnyCommand", {"-x"}, "'-x' is not an option of ovrin-cli; the commands are diff, shift, selftest and audit"},
+    RefusalCase{"OptionOfNoCommand", {"shift", "-", "--bogus", "4"}, "'--bogus' is not an option of shift"},
+    RefusalCase{"OptionOfAnotherCommand", {"diff", "2010-01-01", "2010-01-02", "--years", "1"}, "'--years' is not an option of diff"},
+    RefusalCase{"ArgumentTooMany", {"diff", "2010-01-01", "2010-01-02", "4"}, "'4': one argument more than diff takes"},
+    RefusalCase{"FormatTwiceAfter", {"diff", "2010-01-01", "2010-01-02", "--format", "json", "--format", "iso"}, "--format: given 2 times ('json', then 'iso'); give it once"},
+    RefusalCase{"FormatTwiceAround", {"--format", "json", "diff", "2010-01-01", "2010-01-02", "--format", "iso"}, "--format: given 2 times ('json', then 'iso'); give it once"},
+    RefusalCase{"FormatWithoutValue", {"diff", "2010-01-01", "2010-01-02", "--format"}, "--format: a value is missing: text, json or iso"},
+    RefusalCase{"FormatEmpty", {"shift", "2010-01-01", "--format="}, "--format: a value is missing: text, json or iso"},
+    RefusalCase{"FormatUnknown", {"diff", "2010-01-01", "2010-01-02", "--format=xml"}, "--format: expected text, json or iso, got 'xml'"},
+    RefusalCase{"FormatOfAnotherCommand", {"selftest", "--format", "iso"}, "--format: selftest prints text or json, not iso"},
+    RefusalCase{"DiffThreadsWithoutStream", {"diff", "2010-01-01", "2010-01-02", "--threads", "4"}, "--threads: only with FROM -, a stream; one difference takes one thread"},
+    RefusalCase{"ShiftThreadsWithoutStream", {"shift", "2010-01-01", "--threads", "4"}, "--threads: only with DATE -, a stream; one date takes one thread"},
+    RefusalCase{"ValueMissing", {"shift", "2010-01-01", "--years"}, "--years: a value is missing"},
+    RefusalCase{"CountTwice", {"shift", "2010-01-01", "--days", "1", "--days", "2"}, "--days: given 2 times; give it once"},
+    RefusalCase{"UnknownCommand", {"--format", "json", "sift", "2010-01-01"}, "unknown command 'sift'; the commands are diff, shift, selftest and audit"}),
+    [](const auto &info) { return info.param.Name; });
+// clang-format on
+
+// Help shows whatever follows it, before anything is checked.
+TEST(CliHelp, ComesBeforeTheChecks)
+{
+    auto const result = RunCli({"shift", "--help", "--years", "x"});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_NE(result.Out.find("Usage: ovrin-cli shift"), std::string::npos) << result.Out;
+    EXPECT_EQ(result.Out, RunCli({"shift", "--help"}).Out);
+}
+
+// Input as scripts give it: a spreadsheet's byte-order mark before the first line, a pipe left
+// non-blocking by whoever opened it.
+struct InputCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    std::string Input;
+    bool Later; // a non-blocking pipe, written to after a while
+    std::string Out;
+    int Status;
+};
+
+class CliInput : public testing::TestWithParam<InputCase>
+{ };
+
+TEST_P(CliInput, IsReadAsAScriptMeansIt)
+{
+    Call call;
+    call.Args = GetParam().Args;
+    call.Input = GetParam().Input;
+    call.InputLater = GetParam().Later;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, GetParam().Status) << result.Err;
+    EXPECT_EQ(result.Out, GetParam().Out);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, CliInput, testing::Values(
+    InputCase{"MarkBeforeThePairs", {"diff", "-"}, "\xEF\xBB\xBF" "2010-01-31 2010-03-05\r\n2010-05-10 2010-05-17\r\n", false, "1 month, 5 days\t33 days\n1 week\t7 days\n", 0},
+    InputCase{"MarkBeforeTheDates", {"shift", "-", "--days", "1"}, "\xEF\xBB\xBF" "2010-01-31\n", false, "February 1, 2010\n", 0},
+    InputCase{"MarkAlone", {"shift", "-"}, "\xEF\xBB\xBF", false, "", 0},
+    InputCase{"MarkOnALaterLineIsBad", {"diff", "-"}, "2010-01-31 2010-03-05\n\xEF\xBB\xBF" "2010-01-31 2010-03-05\n", false, "1 month, 5 days\t33 days\n\n", 2},
+    InputCase{"MarkTwiceIsBad", {"shift", "-", "--format", "iso"}, "\xEF\xBB\xBF\xEF\xBB\xBF" "2010-01-31\n", false, "\n", 2},
+    InputCase{"NonBlockingPairs", {"diff", "-"}, "2010-01-31 2010-03-05\n", true, "1 month, 5 days\t33 days\n", 0},
+    InputCase{"NonBlockingDatesOnThreads", {"shift", "-", "--threads", "2", "--format", "iso"}, "2010-01-31\n2012-02-29\n", true, "2010-01-31\n2012-02-29\n", 0},
+    InputCase{"NonBlockingWithAMark", {"shift", "-", "--years", "1", "--format", "json"}, "\xEF\xBB\xBF" "2012-02-29\n", true, R"({"date":"2012-02-29","days":0,"months":0,"result":"2013-02-28","subtract":false,"text":"February 28, 2013","years":1})" "\n", 0}),
+    [](const auto &info) { return info.param.Name; });
+// clang-format on
+
+// An example as a page shows it: a command line, with its continuation lines, and what it prints.
+struct Example
+{
+    std::string Command;
+    std::vector<std::string> Out, Err;
+};
+
+// The examples of `text`: lines from "$ " on, up to the next command; output lines that start with
+// the program's name, or are its help hint or the date arithmetic's error, are standard error.
+std::vector<Example> Examples(const std::vector<std::string> &lines)
+{
+    std::vector<Example> examples;
+    bool continued = false;
+    for (auto const &line : lines) {
+        if (continued) {
+            examples.back().Command += '\n' + line;
+        } else if (line.starts_with("$ ")) {
+            examples.push_back({line.substr(2), {}, {}});
+        } else if (!examples.empty()) {
+            bool const err = line.starts_with("ovrin-cli: ")
+                || line == "Run with --help for more information."
+                || line == "Invalid argument to date encode";
+            (err ? examples.back().Err : examples.back().Out).push_back(line);
+        }
+        continued = !examples.empty() && line.ends_with("\\") && !line.ends_with("\\\\");
+    }
+    return examples;
+}
+
+// The README's command-line section: its code blocks but the benchmark's.
+std::vector<std::string> ReadmeExampleLines()
+{
+    auto const readme = ReadFile(OVRIN_README);
+    auto const begin = readme.find("## The command-line companion");
+    auto const end = readme.find("\n## ", begin + 1);
+    std::vector<std::string> lines;
+    bool inBlock = false, benchmark = false;
+    for (auto const &line : Lines(readme.substr(begin, end - begin))) {
+        if (line.starts_with("```")) {
+            inBlock = !inBlock;
+            benchmark = false;
+            continue;
+        }
+        benchmark = benchmark || line.find("stream_bench") != std::string::npos;
+        if (inBlock && !benchmark)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The manual page's EXAMPLES, with roff's escapes read.
+std::vector<std::string> ManualExampleLines()
+{
+    auto const page = ReadFile(OVRIN_MANUAL);
+    auto const begin = page.find(".nf\n", page.find(".SH EXAMPLES")) + 4;
+    std::vector<std::string> lines;
+    for (auto line : Lines(page.substr(begin, page.find("\n.fi", begin) - begin))) {
+        for (auto at = line.find('\\'); at != std::string::npos; at = line.find('\\', at + 1))
+            line.replace(at, 2, line[at + 1] == 'e' ? "\\" : line.substr(at + 1, 1));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every example of the README and the manual page runs as shown, in a shell with the built program
+// first on the path and the README's orders.csv at hand.
+TEST(CliExamples, RunAsTheyAreShown)
+{
+    char name[] = "/tmp/ovrin-cli-examples-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    std::string const dir = name;
+    ASSERT_EQ(symlink(OVRIN_CLI, (dir + "/ovrin-cli").c_str()), 0);
+    auto const readme = Examples(ReadmeExampleLines());
+    for (auto const &example : readme)
+        if (example.Command == "cat orders.csv") {
+            std::ofstream(dir + "/orders.csv") << [&] {
+                std::string text;
+                for (auto const &line : example.Out)
+                    text += line + '\n';
+                return text;
+            }();
+        }
+    auto const manual = Examples(ManualExampleLines());
+    EXPECT_GE(readme.size(), 10u);
+    EXPECT_GE(manual.size(), 5u);
+    for (auto const *examples : {&readme, &manual}) {
+        for (auto const &example : *examples) {
+            Call call;
+            call.Program = "/bin/bash";
+            call.Shell = "cd " + dir;
+            call.Args = {"-c", example.Command};
+            call.Env = {"LC_ALL=C", "PATH=" + dir + ":/usr/bin:/bin"};
+            auto const result = Spawn(call);
+            EXPECT_EQ(Lines(result.Out), example.Out) << example.Command << "\n" << result.Err;
+            EXPECT_EQ(Lines(result.Err), example.Err) << example.Command;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

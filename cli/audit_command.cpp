@@ -1,0 +1,213 @@
+// audit: every ordered pair of days in a range, checked as the self-test checks its pairs.
+
+#include "arguments.h"
+#include "audit.h"
+#include "command.h"
+#include "pool.h"
+#include "usage.h"
+
+#include "selftest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+// Misses an audit prints as report lines.
+constexpr std::size_t AuditExamples = 10;
+
+// The exit status of a run that Ctrl+C ended, as a shell reports it.
+constexpr int Interrupted = 130;
+
+std::atomic<bool> StopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void RequestStop(int)
+{
+    StopRequested = true;
+}
+
+// "3 s", "4 min 05 s", "14 h 02 min".
+std::string Duration(double seconds)
+{
+    auto const s = static_cast<std::uint64_t>(std::max(0.0, seconds) + 0.5);
+    char text[48];
+    if (s < 60)
+        std::snprintf(text, sizeof text, "%llu s", static_cast<unsigned long long>(s));
+    else if (s < 3600)
+        std::snprintf(text, sizeof text, "%llu min %02llu s",
+            static_cast<unsigned long long>(s / 60), static_cast<unsigned long long>(s % 60));
+    else
+        std::snprintf(text, sizeof text, "%llu h %02llu min",
+            static_cast<unsigned long long>(s / 3600),
+            static_cast<unsigned long long>(s / 60 % 60));
+    return text;
+}
+
+// A bar with the share done and the clock, so that even a run of hours visibly moves.
+class ProgressBar
+{
+public:
+    void operator()(std::uint64_t done, std::uint64_t all)
+    {
+        constexpr int width = 40;
+        std::chrono::duration<double> const elapsed = std::chrono::steady_clock::now() - start;
+        auto const share = static_cast<double>(done) / static_cast<double>(all);
+        auto const filled = static_cast<int>(share * width);
+        std::string bar
+            = "\r[" + std::string(filled, '#') + std::string(width - filled, ' ') + "] ";
+        // A thousandth of a percent is under a second of a run of a day.
+        char percent[16];
+        std::snprintf(percent, sizeof percent, "%7.3f%%", 100 * share);
+        bar += percent;
+        bar += "  elapsed " + Duration(elapsed.count());
+        bar += done > 0 ? ", left " + Duration(elapsed.count() * (1 - share) / share)
+                        : std::string(", left ...");
+        bar += "\x1b[K"; // clears what a longer line left
+        if (done == all)
+            bar += '\n';
+        WriteErrorText(bar);
+    }
+    // The bar's line is ended, so that a message after it starts on its own.
+    void Close() { WriteErrorText("\n"); }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+class AuditRun final : public Command
+{
+public:
+    explicit AuditRun(CLI::App &app)
+    {
+        App = app.add_subcommand("audit",
+            "Every ordered pair of days in a range, checked as the self-test checks its pairs");
+        App->add_option("--from", fromText, "First day")
+            ->required()
+            ->check(IsoDate())
+            ->type_name("DATE");
+        App->add_option("--to", toText, "Last day")
+            ->required()
+            ->check(IsoDate())
+            ->type_name("DATE");
+        App->add_option("--limit", limit, "Count pairs that miss by this many days or more")
+            ->transform(Count(Int32Min, Int32Max))
+            ->type_name("N")
+            ->capture_default_str();
+        AddThreads(*App, threads, "Threads to use (default: one per CPU it may use)");
+        AddFormatHelp(*App, Formats);
+    }
+
+    std::string Refusal() const override
+    {
+        if (*ParseIsoDate(toText) < *ParseIsoDate(fromText))
+            return "--to: expected a date not before --from " + fromText + ", got "
+                + Quoted(toText);
+        return {};
+    }
+
+    int Run(const Context &context) override;
+
+private:
+    std::string fromText, toText;
+    std::int32_t limit = 1;
+    unsigned threads = UsableCpus();
+};
+
+int AuditRun::Run(const Context &context)
+{
+    auto const first = *ParseIsoDate(fromText);
+    auto const last = *ParseIsoDate(toText);
+    struct sigaction stop = {};
+    stop.sa_handler = RequestStop;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+
+    auto const width = static_cast<std::uint64_t>(last - first + 1);
+    std::function<void(std::uint64_t, std::uint64_t)> progress;
+    std::shared_ptr<ProgressBar> bar;
+    if (isatty(STDERR_FILENO)) {
+        // Threads beyond the CPUs the process may use only take turns.
+        auto const seconds = static_cast<double>(width) * static_cast<double>(width)
+            * SecondsPerPair(first, last, limit) / std::min(threads, UsableCpus());
+        WriteErrorLine("Checking " + std::to_string(width * width) + " pairs on "
+            + std::to_string(threads) + (threads == 1 ? " thread" : " threads") + ", about "
+            + Duration(seconds) + "; Ctrl+C stops and prints the counts so far.");
+        bar = std::make_shared<ProgressBar>();
+        progress = [bar](std::uint64_t done, std::uint64_t all) { (*bar)(done, all); };
+    }
+
+    AuditResult result;
+    try {
+        result = cli::Audit(first, last, limit, threads, AuditExamples, progress, &StopRequested);
+    } catch (const calc::DateEncodeError &error) {
+        if (bar)
+            bar->Close();
+        WriteErrorLine(error.what());
+        return 1;
+    }
+    if (result.Interrupted) {
+        if (bar)
+            bar->Close();
+        WriteError("interrupted: the counts are of the " + std::to_string(result.Pairs)
+            + " pairs checked so far");
+    }
+
+    // The audit's report lines number the pair in the range, which may pass 32 bits.
+    auto const reportLine = [](const AuditMiss &miss) {
+        return calc::ReportLine(static_cast<std::int64_t>(miss.Ordinal), miss.Pair);
+    };
+
+    auto &out = context.Out;
+    auto const status = result.Interrupted ? Interrupted : 0;
+    if (context.OutputFormat == Format::Json) {
+        auto histogram = nlohmann::json::array();
+        for (auto const &[error, count] : result.Histogram)
+            histogram.push_back({{"error", error}, {"pairs", count}});
+        auto misses = nlohmann::json::array();
+        for (auto const &miss : result.FirstMisses) {
+            auto object = PairJson(miss.Pair);
+            object["pair"] = miss.Ordinal;
+            object["line"] = reportLine(miss);
+            misses.push_back(object);
+        }
+        nlohmann::json report{{"from", fromText}, {"to", toText}, {"limit", limit},
+            {"threads", threads}, {"pairs", result.Pairs}, {"misses", result.Misses},
+            {"histogram", histogram}, {"first_misses", misses}};
+        if (result.Interrupted)
+            report["interrupted"] = true;
+        out.Line(report.dump());
+        return status;
+    }
+    if (result.Interrupted)
+        out.Line("Interrupted; counts so far");
+    out.Line("Pairs checked: " + std::to_string(result.Pairs));
+    out.Line("Pairs missing by " + std::to_string(limit)
+        + " or more days: " + std::to_string(result.Misses));
+    out.Line("Signed errors:");
+    for (auto const &[error, count] : result.Histogram)
+        out.Line("  " + std::to_string(error) + ": " + std::to_string(count));
+    if (!result.FirstMisses.empty()) {
+        out.Line("First misses:");
+        for (auto const &miss : result.FirstMisses)
+            out.Line(reportLine(miss));
+    }
+    return status;
+}
+
+} // namespace
+
+std::unique_ptr<Command> AuditCommand(CLI::App &app)
+{
+    return std::make_unique<AuditRun>(app);
+}
+
+} // namespace cli

@@ -1,0 +1,69 @@
+// diff FROM TO: the Calculate command in difference mode; diff -: a stream of pairs.
+
+#include "arguments.h"
+#include "command.h"
+#include "lines.h"
+#include "stream_command.h"
+#include "usage.h"
+
+namespace cli {
+
+namespace {
+
+class DiffRun final : public Command
+{
+public:
+    explicit DiffRun(CLI::App &app)
+    {
+        App = app.add_subcommand("diff",
+            "The difference between two dates, then the day count; FROM '-' reads lines 'FROM TO' "
+            "from standard input");
+        Formats = {Format::Text, Format::Json, Format::Iso};
+        App->add_option("FROM", fromText, "From date, or - for a stream of pairs")
+            ->required()
+            ->check(IsoDate(true))
+            ->type_name("DATE");
+        App->add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
+        threadsOption = AddStreamThreads(*App, threads);
+        AddFormatHelp(*App, Formats);
+    }
+
+    std::string Refusal() const override
+    {
+        if (fromText == "-" && !toText.empty())
+            return "TO: not with FROM -, which reads the pairs from standard input";
+        if (fromText != "-" && toText.empty())
+            return "TO is required";
+        if (fromText != "-" && threadsOption->count() > 0)
+            return "--threads: only with FROM -, a stream; one difference takes one thread";
+        return {};
+    }
+
+    int Run(const Context &context) override
+    {
+        auto const format = context.OutputFormat;
+        if (fromText == "-")
+            return RunStreamCommand(
+                context.Out, [format] { return DiffLines(format); }, threads);
+        auto const texts = calc::Difference(CheckedDay(fromText), CheckedDay(toText));
+        std::string text;
+        AppendDifference(text, fromText, toText, texts, format, '\n');
+        text.pop_back();
+        context.Out.Line(text);
+        return 0;
+    }
+
+private:
+    std::string fromText, toText;
+    unsigned threads = 0;
+    CLI::Option *threadsOption = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<Command> DiffCommand(CLI::App &app)
+{
+    return std::make_unique<DiffRun>(app);
+}
+
+} // namespace cli

@@ -1,0 +1,85 @@
+// shift DATE: the Calculate command in add/subtract mode; shift -: a stream of dates.
+
+#include "arguments.h"
+#include "command.h"
+#include "lines.h"
+#include "stream_command.h"
+#include "usage.h"
+
+#include "long_date_writer.h"
+
+namespace cli {
+
+namespace {
+
+class ShiftRun final : public Command
+{
+public:
+    explicit ShiftRun(CLI::App &app)
+    {
+        App = app.add_subcommand("shift",
+            "A date moved by years, then months, then days; DATE '-' reads one date per line from "
+            "standard input");
+        Formats = {Format::Text, Format::Json, Format::Iso};
+        App->add_option("DATE", dateText, "The date to move, or - for a stream of dates")
+            ->required()
+            ->check(IsoDate(true))
+            ->type_name("DATE");
+        auto const int32 = Count(Int32Min, Int32Max);
+        App->add_option("--years", years, "Years to move")->transform(int32)->type_name("N");
+        App->add_option("--months", months, "Months to move")->transform(int32)->type_name("N");
+        App->add_option("--days", days, "Days to move")->transform(int32)->type_name("N");
+        App->add_flag("--subtract", subtract, "Move back instead of forward")
+            ->disable_flag_override();
+        threadsOption = AddStreamThreads(*App, threads);
+        AddFormatHelp(*App, Formats);
+    }
+
+    std::string Refusal() const override
+    {
+        if (dateText != "-" && threadsOption->count() > 0)
+            return "--threads: only with DATE -, a stream; one date takes one thread";
+        return {};
+    }
+
+    int Run(const Context &context) override
+    {
+        auto const format = context.OutputFormat;
+        if (dateText == "-") {
+            // Texts that need QLocale for each date share the process's locale: one thread then.
+            calc::LongDateWriter const texts;
+            return RunStreamCommand(
+                context.Out,
+                [&] { return ShiftLines(format, years, months, days, subtract, texts); },
+                texts.Compiled() ? threads : 1);
+        }
+        calc::ShiftedDate shifted;
+        try {
+            shifted = calc::Shifted(CheckedDay(dateText), years, months, days, subtract);
+        } catch (const calc::DateEncodeError &error) {
+            WriteErrorLine(error.what());
+            return 1;
+        }
+        std::string text;
+        AppendShift(text, dateText, years, months, days, subtract, shifted, format);
+        text.pop_back();
+        context.Out.Line(text);
+        return 0;
+    }
+
+private:
+    std::string dateText;
+    std::int32_t years = 0, months = 0, days = 0;
+    bool subtract = false;
+    unsigned threads = 0;
+    CLI::Option *threadsOption = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<Command> ShiftCommand(CLI::App &app)
+{
+    return std::make_unique<ShiftRun>(app);
+}
+
+} // namespace cli
