@@ -176,6 +176,16 @@ int Room(QWidget *widget, bool right, int gap)
     return std::max(0, right ? limit - r.right() : r.left() - limit);
 }
 
+// The least growth of at least `dx` that keeps the edges moved on whole device pixels (a panel's
+// line drawn between two of them vanishes): at a ratio of 1.25, steps of 4.
+int WholeDevicePixels(int dx, double ratio)
+{
+    int step = 1;
+    while (step < 8 && std::abs(step * ratio - std::round(step * ratio)) > 0.01)
+        ++step;
+    return (dx + step - 1) / step * step;
+}
+
 // The control grows to the right by `dx` where no room is left: what lies to its right moves
 // along, the frames around it and its parent widen, and so on up to the window.
 void Widen(QWidget *widget, int dx)
@@ -223,7 +233,7 @@ void FitWidth(QWidget *widget, int gap)
         grow(true, missing);
     }
     if (missing > 0)
-        Widen(widget, missing);
+        Widen(widget, WholeDevicePixels(missing, widget->devicePixelRatioF()));
 }
 
 // A note scrolls by whole lines, so a last line short of room by a pixel brings up the scroll bar,

@@ -328,6 +328,48 @@ private slots:
         QVERIFY(checked >= 10);
     }
 
+    // A caption beside its field reads on the field's line of text (the dialog's threshold
+    // sentence too).
+    void captionsLineUpWithTheirFields()
+    {
+        int checked = 0;
+        for (auto *label : form->findChildren<QLabel *>()) {
+            QWidget const *buddy = label->buddy();
+            if (!buddy || buddy->parentWidget() != label->parentWidget()
+                || buddy->y() > label->geometry().bottom())
+                continue;
+            ++checked;
+            QVERIFY2(std::abs(label->geometry().center().y() - buddy->geometry().center().y()) <= 1,
+                qPrintable(label->objectName()));
+        }
+        QCOMPARE(checked, 7);
+    }
+
+    // The panels' lines are drawn at their edges: an edge between two device pixels loses its
+    // line. The difference panel, larger than the other, shows nothing beside it when behind.
+    void panelsShowTheirFramesOnly()
+    {
+        double const ratio = form->devicePixelRatioF();
+        for (auto *panel : form->findChildren<QFrame *>()) {
+            if (panel->frameShape() != QFrame::Panel)
+                continue;
+            QRect const r(panel->mapTo(form.get(), QPoint()), panel->size());
+            for (int edge : {r.x() + r.width(), r.y() + r.height()})
+                QVERIFY2(std::abs(edge * ratio - std::round(edge * ratio)) < 0.01,
+                    qPrintable(QStringLiteral("%1 ends at %2").arg(panel->objectName()).arg(edge)));
+        }
+        // The difference panel's right line, and the bare window beside it.
+        auto *panel1 = Find<QWidget>(form.get(), "Panel1");
+        QRect const behind = Find<QWidget>(form.get(), "DiffPanel")->geometry();
+        auto pixel = [&](int x) {
+            QImage const image = panel1->grab().toImage();
+            return image.pixelColor((QPointF(x, behind.center().y()) * ratio).toPoint());
+        };
+        QVERIFY(pixel(behind.right()) != pixel(behind.right() + 4));
+        Find<QComboBox>(form.get(), "CalcType")->setCurrentIndex(1);
+        QCOMPARE(pixel(behind.right()), pixel(behind.right() + 4));
+    }
+
     // The style draws the boxes of check boxes and radio buttons at a size of its own.
     void indicatorsAreWhole_data() { Windows(); }
     void indicatorsAreWhole()
