@@ -1,5 +1,6 @@
 #include "U_ErrDlg2.h"
 
+#include "accessibility.h"
 #include "form_scale.h"
 #include "ui_U_ErrDlg2.h"
 
@@ -23,6 +24,7 @@ TErrDlg::TErrDlg(QWidget *parent)
             | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TErrDlg>())
 {
+    InstallAccessibility();
     ui->setupUi(this);
     ScaleToScreen(this);
     CentreOnScreen(this);
@@ -83,10 +85,16 @@ bool TErrDlg::Pause(std::vector<std::string> &lines, const calc::PairLabels &pai
 void TErrDlg::EndRun(std::vector<std::string> lines, const calc::PairLabels &last)
 {
     ShowPair(last);
+    std::size_t const before = lines.size();
     tally.End(Difflimit(), lines);
     AppendReport(lines);
     runDone = true;
     show();
+    // The summary goes to the end of the report, where the focus is not.
+    QStringList summary;
+    for (std::size_t i = before; i < lines.size(); ++i)
+        summary += Text(lines[i]);
+    TAnnouncer::Of(this).Say(summary.join(u' '));
 }
 
 void TErrDlg::ShowPair(const calc::PairLabels &pair)

@@ -1,6 +1,7 @@
 #include "U_Ovrin2.h"
 
 #include "U_ErrDlg2.h"
+#include "accessibility.h"
 #include "error_box.h"
 #include "form_scale.h"
 #include "presenter.h"
@@ -20,7 +21,10 @@ TForm1::TForm1(QWidget *parent)
     , ErrDlg(nullptr)
     , Words(std::make_unique<TranslatedWording>())
 {
+    InstallAccessibility();
     ui->setupUi(this);
+    for (QLineEdit *box : {ui->YMWDDiffsEdt, ui->DaysDiffEdt, ui->DateDiffEdt})
+        PresentResultBox(box);
     ScaleToScreen(this);
     CentreOnScreen(this);
     //: The link at the bottom of the main window; %1 is the web address.
@@ -108,6 +112,8 @@ void TForm1::BringToFront(QWidget *front, QWidget *covered)
 void TForm1::FormActivate()
 {
     ui->CalcBtn->setFocus();
+    // Back from a message box or the dialog the focus is where it was, and Qt says nothing.
+    AnnounceFocus(ui->CalcBtn);
 }
 
 void TForm1::CalcTypeClick()
@@ -123,6 +129,8 @@ void TForm1::CalcTypeClick()
         break;
     }
     ui->CalcBtn->setFocus();
+    // The list has lost the focus before its new choice reached the screen reader.
+    TAnnouncer::Of(this).Say(ui->CalcType->currentText());
 }
 
 void TForm1::DateDataChange()
@@ -172,10 +180,12 @@ void TForm1::CalcBtnClick()
                 = calc::Difference(ui->FromDate->Serial(), ui->Todate->Serial(), *Words);
             ui->DaysDiffEdt->setText(QString::fromStdString(texts.DayText));
             ui->YMWDDiffsEdt->setText(QString::fromStdString(texts.Phrase));
+            TAnnouncer::Of(this).SayResults({ui->YMWDDiffsEdt, ui->DaysDiffEdt});
         } else {
             auto const shifted = calc::Shifted(ui->DiffdatePicker->Serial(), ui->YearsEdt->Value(),
                 ui->MonthsEdt->Value(), ui->DaysEdt->Value(), ui->SubtractBtn->isChecked());
             ui->DateDiffEdt->setText(QString::fromStdString(shifted.Text));
+            TAnnouncer::Of(this).SayResults({ui->DateDiffEdt});
         }
     } catch (const calc::DateEncodeError &error) {
         ShowErrorBox(this, error);

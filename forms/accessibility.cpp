@@ -1,0 +1,349 @@
+#include "accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QTimer>
+
+namespace {
+
+// A panel that holds controls. Not a window, so screen readers keep the real window as the
+// controls' window and speak their focus.
+class GroupAccessible : public QAccessibleWidget
+{
+public:
+    explicit GroupAccessible(QWidget *panel)
+        : QAccessibleWidget(panel, QAccessible::Grouping)
+    { }
+};
+
+class CalendarAccessible;
+
+// The day under the calendar's cursor, named as a full date in the calendar's language: the
+// calendar's own cells are named by the day number alone.
+class DayAccessible : public QAccessibleInterface
+{
+public:
+    DayAccessible(CalendarAccessible *calendar, QDate day)
+        : calendar(calendar)
+        , day(day)
+    { }
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+private:
+    CalendarAccessible *calendar;
+    QDate day;
+};
+
+// The drop-down calendar's day table, presented as the month shown and the day under the cursor.
+class CalendarAccessible : public QAccessibleWidget
+{
+public:
+    explicit CalendarAccessible(QAbstractItemView *view)
+        : QAccessibleWidget(view, QAccessible::List)
+    { }
+
+    ~CalendarAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(days))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QCalendarWidget *Calendar() const
+    {
+        return static_cast<QCalendarWidget *>(widget()->parentWidget());
+    }
+    QAbstractItemView *View() const { return static_cast<QAbstractItemView *>(widget()); }
+
+    // One interface a day, so that a screen reader sees each move as a move to another object.
+    QAccessibleInterface *Day(QDate date) const
+    {
+        auto found = days.find(date);
+        if (found == days.end()) {
+            auto *day = new DayAccessible(const_cast<CalendarAccessible *>(this), date);
+            found = days.insert(date, QAccessible::registerAccessibleInterface(day));
+        }
+        return QAccessible::accessibleInterface(*found);
+    }
+    QAccessibleInterface *Current() const { return Day(Calendar()->selectedDate()); }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name)
+            return QAccessibleWidget::text(type);
+        QCalendarWidget const *calendar = Calendar();
+        QLocale const locale = calendar->locale();
+        return locale.standaloneMonthName(calendar->monthShown()) + u' '
+            + locale.toString(calendar->yearShown());
+    }
+    // Qt's view names the cell it moves to by its place in the table; any place is the day
+    // under the cursor.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int) const override { return Current(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child == Current() ? 0 : -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return widget()->hasFocus() ? Current() : nullptr;
+    }
+
+private:
+    mutable QMap<QDate, QAccessible::Id> days;
+};
+
+bool DayAccessible::isValid() const
+{
+    return calendar->isValid();
+}
+
+QAccessibleInterface *DayAccessible::parent() const
+{
+    return calendar;
+}
+
+QString DayAccessible::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Name)
+        return {};
+    return calendar->Calendar()->locale().toString(day, QLocale::LongFormat);
+}
+
+QRect DayAccessible::rect() const
+{
+    QAbstractItemView const *view = calendar->View();
+    QRect const cell = view->visualRect(view->currentIndex());
+    return QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::State DayAccessible::state() const
+{
+    QAccessible::State state;
+    state.focusable = true;
+    state.selectable = true;
+    bool const current = day == calendar->Calendar()->selectedDate();
+    state.selected = current;
+    state.focused = current && calendar->View()->hasFocus();
+    return state;
+}
+
+// Spoken as a notification, its text as its name; hidden and shown again for each text.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    { }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return static_cast<TAnnouncer *>(widget())->Said();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+// The calculation list read with its choice: Qt's interface gives no selection, and a screen
+// reader finds the choice through one or through the text of the box.
+class ChoiceAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ChoiceAccessible(QComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && Box()->accessibleName().isEmpty())
+            return Box()->currentText();
+        return QAccessibleWidget::text(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Box()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // The choice as read-only text.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override
+    {
+        return Box()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(Box()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("QFrame"))
+        return new GroupAccessible(widget);
+    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
+        return new ChoiceAccessible(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String("TAnnouncer"))
+        return new NotificationAccessible(widget);
+    if (className == QLatin1String("QCalendarView")
+        && qobject_cast<QCalendarWidget *>(widget->parentWidget()))
+        return new CalendarAccessible(static_cast<QAbstractItemView *>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static bool const installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void AnnounceFocus(QWidget *widget)
+{
+    if (!QAccessible::isActive() || !widget->hasFocus())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (QAccessibleInterface *inner = iface ? iface->focusChild() : nullptr)
+        iface = inner;
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+// The box selects its text when Tab brings the focus, before Qt tells of the focus; the screen
+// reader then takes the selection for the focus and skips the box's name. The text is selected
+// once the focus is told.
+class SelectAfterFocus : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto const reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::ShortcutFocusReason)
+            return false;
+        auto *box = static_cast<QLineEdit *>(watched);
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &plain);
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+        return true;
+    }
+};
+
+} // namespace
+
+void PresentResultBox(QLineEdit *box)
+{
+    static SelectAfterFocus filter;
+    box->installEventFilter(&filter);
+}
+
+TAnnouncer &TAnnouncer::Of(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    auto *announcer = window->findChild<TAnnouncer *>(QString(), Qt::FindDirectChildrenOnly);
+    return announcer ? *announcer : *new TAnnouncer(window);
+}
+
+TAnnouncer::TAnnouncer(QWidget *window)
+    : QWidget(window)
+{
+    InstallAccessibility();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void TAnnouncer::Say(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    // No name-change event: Qt 6.4 sends one the screen reader fails on.
+    said = text;
+    hide();
+    show();
+}
+
+void TAnnouncer::SayResults(std::initializer_list<const QLineEdit *> boxes)
+{
+    QStringList texts;
+    for (const QLineEdit *box : boxes) {
+        if (!box->text().isEmpty())
+            texts += box->text();
+    }
+    Say(texts.join(QStringLiteral(". ")));
+}
+
+void TAnnouncer::paintEvent(QPaintEvent *)
+{
+}

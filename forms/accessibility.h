@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+
+class QLineEdit;
+
+// What the windows tell screen readers beyond Qt's own accessible interfaces: panels as groupings
+// (Qt presents a QFrame as a frame, which screen readers take for a window of its own), date
+// boxes with their invalid-entry state, the drop-down calendar's days as full dates, and spoken
+// notices. Installs itself once; every window calls it before its controls are made.
+void InstallAccessibility();
+
+// Tells the screen reader that the focus is where it was: Qt says nothing when a window or a
+// popup gives the focus back to the control that had it.
+void AnnounceFocus(QWidget *widget);
+
+// A read-only box that shows a result: read with its name when the focus arrives. Qt selects the
+// text before it tells of the focus, and the screen reader then reads the selection alone.
+void PresentResultBox(QLineEdit *box);
+
+// Speaks a short text without moving the focus. Qt 6.4 has no announcement call; a newly shown
+// notification is what screen readers speak whatever has the focus. Draws nothing.
+class TAnnouncer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The announcer of the window that holds `widget`, made on first use.
+    static TAnnouncer &Of(QWidget *widget);
+
+    void Say(const QString &text);
+    // The texts of result boxes, one sentence each, empty ones left out.
+    void SayResults(std::initializer_list<const QLineEdit *> boxes);
+    // The text last said, which is the notification's name.
+    const QString &Said() const { return said; }
+
+protected:
+    explicit TAnnouncer(QWidget *window);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString said;
+};
