@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -54,12 +55,13 @@ private:
     QDate day;
 };
 
-// The drop-down calendar's day table, presented as the month shown and the day under the cursor.
+// The drop-down calendar's day table, presented as the month shown holding the day under the
+// cursor.
 class CalendarAccessible : public QAccessibleWidget
 {
 public:
     explicit CalendarAccessible(QAbstractItemView *view)
-        : QAccessibleWidget(view, QAccessible::List)
+        : QAccessibleWidget(view, QAccessible::Grouping)
     { }
 
     ~CalendarAccessible() override
@@ -182,7 +184,8 @@ public:
     }
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Name && Box()->accessibleName().isEmpty())
+        if ((type == QAccessible::Name && Box()->accessibleName().isEmpty())
+            || type == QAccessible::Value)
             return Box()->currentText();
         return QAccessibleWidget::text(type);
     }
@@ -264,6 +267,8 @@ void AnnounceFocus(QWidget *widget)
 {
     if (!QAccessible::isActive() || !widget->hasFocus())
         return;
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
     if (QAccessibleInterface *inner = iface ? iface->focusChild() : nullptr)
         iface = inner;
@@ -300,7 +305,44 @@ public:
     }
 };
 
+class ProblemWhenLeft : public QObject
+{
+public:
+    ProblemWhenLeft(QWidget *control, std::function<QString()> problem)
+        : QObject(control)
+        , problem(std::move(problem))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        // Not when a popup of its own or another window takes the focus for a while.
+        auto const reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QString const fault = problem();
+        if (fault.isEmpty())
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+        QString const name = iface ? iface->text(QAccessible::Name) : QString();
+        QString const text = name.isEmpty() ? fault : name + QStringLiteral(": ") + fault;
+        // After the focus has arrived: its news would cut the notice off.
+        QTimer::singleShot(0, control, [control, text] { TAnnouncer::Of(control).Say(text); });
+        return false;
+    }
+
+private:
+    std::function<QString()> problem;
+};
+
 } // namespace
+
+void SpeakProblemWhenLeft(QWidget *control, std::function<QString()> problem)
+{
+    control->installEventFilter(new ProblemWhenLeft(control, std::move(problem)));
+}
 
 void PresentResultBox(QLineEdit *box)
 {
@@ -344,6 +386,4 @@ void TAnnouncer::SayResults(std::initializer_list<const QLineEdit *> boxes)
     Say(texts.join(QStringLiteral(". ")));
 }
 
-void TAnnouncer::paintEvent(QPaintEvent *)
-{
-}
+void TAnnouncer::paintEvent(QPaintEvent *) { }

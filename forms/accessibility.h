@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
@@ -19,6 +20,10 @@ void AnnounceFocus(QWidget *widget);
 // A read-only box that shows a result: read with its name when the focus arrives. Qt selects the
 // text before it tells of the focus, and the screen reader then reads the selection alone.
 void PresentResultBox(QLineEdit *box);
+
+// Says what is wrong with a control's entry, with the control's name, when the focus leaves it
+// with the fault left in; `problem` gives the fault, empty when there is none.
+void SpeakProblemWhenLeft(QWidget *control, std::function<QString()> problem);
 
 // Speaks a short text without moving the focus. Qt 6.4 has no announcement call; a newly shown
 // notification is what screen readers speak whatever has the focus. Draws nothing.

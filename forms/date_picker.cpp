@@ -1,5 +1,6 @@
 #include "date_picker.h"
 
+#include "accessibility.h"
 #include "date_texts.h"
 #include "readable_colours.h"
 #include "typed_date.h"
@@ -65,6 +66,7 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
             lineEdit()->setCursorPosition(0);
         }
     });
+    SpeakProblemWhenLeft(this, [this] { return valid ? QString() : toolTip(); });
     // Like the picker it stands in for, it starts at the moment it was made.
     setDate(QDate::currentDate());
     timeOfDay = QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
@@ -151,8 +153,9 @@ void TDateTimePicker::SetValid(bool isValid)
                                      .arg(shownLocale.toString(sample, pattern.Format()));
     notADateMark->setVisible(!valid);
     notADateMark->setToolTip(note);
+    // The tooltip is the description screen readers read; a changed description is an event
+    // they fail on with Qt 6.4.
     setToolTip(note);
-    setAccessibleDescription(note);
 }
 
 QValidator::State TDateTimePicker::validate(QString &input, int &) const
@@ -413,6 +416,8 @@ void TDateTimePicker::ShowCalendar()
     calendar->setGeometry(QRect(place, size));
     calendar->show();
     calendar->setFocus(Qt::PopupFocusReason);
+    // Qt tells of the table, not of the day under the cursor.
+    AnnounceFocus(calendar);
 }
 
 void TDateTimePicker::CalendarChose(QDate date)

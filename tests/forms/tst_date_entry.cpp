@@ -4,6 +4,7 @@
 #include "date_texts.h"
 #include "form_test_support.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +13,12 @@
 #include <QMap>
 
 namespace {
+
+// What a screen reader reads as the box's description.
+QString Description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
 
 QLocale const Us(QLocale::English, QLocale::UnitedStates);
 QLocale const Gb(QLocale::English, QLocale::UnitedKingdom);
@@ -108,11 +115,11 @@ private slots:
         if (date.isValid()) {
             QCOMPARE(picker->date(), date);
             QCOMPARE(picker->text(), locale.toString(date, picker->displayFormat()));
-            QVERIFY(picker->accessibleDescription().isEmpty());
+            QVERIFY(Description(picker).isEmpty());
         } else {
             // Kept for correcting, and said to a screen reader.
             QCOMPARE(picker->text(), typed);
-            QVERIFY(!picker->accessibleDescription().isEmpty());
+            QVERIFY(!Description(picker).isEmpty());
         }
     }
 
