@@ -132,7 +132,7 @@ private slots:
         TypeInto(picker, QStringLiteral("2/29/2012"));
         QVERIFY(picker->IsValid());
         QVERIFY(!Mark(picker)->isVisible());
-        QVERIFY(picker->accessibleDescription().isEmpty());
+        QVERIFY(Description(picker).isEmpty());
     }
 
     // The difference the user typed, not one with a day clamped to the year held before.
