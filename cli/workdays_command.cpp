@@ -1,0 +1,317 @@
+#include "workdays_command.h"
+
+#include "arguments.h"
+#include "output.h"
+
+#include "date_texts.h"
+#include "holiday_rules.h"
+#include "workdays_texts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <thread>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view DayNames[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+
+nlohmann::json WeekendJson(calc::WeekendMask weekend)
+{
+    auto days = nlohmann::json::array();
+    for (int w = 0; w < 7; ++w)
+        if ((weekend >> w) & 1)
+            days.push_back(DayNames[w]);
+    return days;
+}
+
+nlohmann::json RegionJson(const calc::Region *region)
+{
+    return region ? nlohmann::json(std::string(region->code)) : nlohmann::json(nullptr);
+}
+
+std::string Iso(std::int64_t day)
+{
+    return calc::IsoDateText(day);
+}
+
+nlohmann::json CountJson(std::int64_t from, std::int64_t to, const calc::WorkdaysTexts &texts,
+    const WorkdaysOptions &options)
+{
+    auto holidays = nlohmann::json::array();
+    for (auto const &holiday : texts.Holidays)
+        holidays.push_back({{"date", Iso(holiday.Day)}, {"name", holiday.Name}});
+    return {{"count", texts.Count}, {"from", Iso(from)}, {"holidays", holidays},
+        {"region", RegionJson(options.Region)}, {"text", texts.Text}, {"to", Iso(to)},
+        {"weekend", WeekendJson(options.Weekend)}};
+}
+
+nlohmann::json ShiftJson(std::int64_t date, std::int64_t n, bool subtract,
+    const calc::ShiftedDate &shifted, const WorkdaysOptions &options)
+{
+    return {{"date", Iso(date)}, {"region", RegionJson(options.Region)},
+        {"result", Iso(calc::WholeDays(shifted.Result))}, {"subtract", subtract},
+        {"text", shifted.Text}, {"weekend", WeekendJson(options.Weekend)}, {"workdays", n}};
+}
+
+// As the other streams: a bad line keeps its place with an empty line (text) or an error object.
+void AppendFailure(std::string &out, std::string &messages, std::uint64_t number,
+    std::string_view error, Format format)
+{
+    if (format == Format::Json)
+        AppendJsonError(out, number, error);
+    else
+        out += '\n';
+    char digits[24];
+    auto const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    messages += "ovrin-cli: line ";
+    messages.append(digits, end);
+    messages += ": ";
+    messages += error;
+    messages += '\n';
+}
+
+class alignas(64) CountFormatter final : public LineFormatter
+{
+public:
+    CountFormatter(const calc::WorkingDays &days, const WorkdaysOptions &options)
+        : days(days)
+        , options(options)
+    { }
+
+    LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
+        std::string &messages) override
+    {
+        std::optional<std::int64_t> from, to;
+        if (line.size() == 21 && line[10] == ' ') {
+            from = ParseIsoDate(line.substr(0, 10));
+            to = ParseIsoDate(line.substr(11));
+        }
+        if (!from || !to) {
+            AppendFailure(out, messages, number,
+                "expected FROM TO, two dates as YYYY-MM-DD with one blank between them, got "
+                    + Quoted(line),
+                options.Output);
+            return LineStatus::Malformed;
+        }
+        try {
+            bool const json = options.Output == Format::Json;
+            calc::CountWorkdays(days, static_cast<calc::TDateTime>(*from),
+                static_cast<calc::TDateTime>(*to), texts, options.Language, json);
+            if (json)
+                out += CountJson(*from, *to, texts, options).dump();
+            else
+                out += texts.Text;
+            out += '\n';
+            return LineStatus::Ok;
+        } catch (const calc::WorkdaysError &error) {
+            AppendFailure(out, messages, number, error.what(), options.Output);
+            return LineStatus::OutsideCalendar;
+        }
+    }
+
+private:
+    const calc::WorkingDays &days;
+    const WorkdaysOptions &options;
+    calc::WorkdaysTexts texts; // reused, so that a line allocates little
+};
+
+class alignas(64) ShiftFormatter final : public LineFormatter
+{
+public:
+    ShiftFormatter(const calc::WorkingDays &days, const WorkdaysOptions &options, std::int64_t n,
+        bool subtract, const calc::LongDateWriter &texts)
+        : days(days)
+        , options(options)
+        , n(n)
+        , subtract(subtract)
+        , texts(texts)
+    { }
+
+    LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
+        std::string &messages) override
+    {
+        auto const date = ParseIsoDate(line);
+        if (!date) {
+            AppendFailure(
+                out, messages, number, DateExpected + (", got " + Quoted(line)), options.Output);
+            return LineStatus::Malformed;
+        }
+        try {
+            calc::ShiftWorkdays(
+                days, static_cast<calc::TDateTime>(*date), n, subtract, shifted, &texts);
+            if (options.Output == Format::Json)
+                out += ShiftJson(*date, n, subtract, shifted, options).dump();
+            else if (options.Output == Format::Iso)
+                out += Iso(calc::WholeDays(shifted.Result));
+            else
+                out += shifted.Text;
+            out += '\n';
+            return LineStatus::Ok;
+        } catch (const std::runtime_error &error) { // WorkdaysError, DateEncodeError
+            AppendFailure(out, messages, number, error.what(), options.Output);
+            return LineStatus::OutsideCalendar;
+        }
+    }
+
+private:
+    const calc::WorkingDays &days;
+    const WorkdaysOptions &options;
+    std::int64_t n;
+    bool subtract;
+    const calc::LongDateWriter &texts;
+    calc::ShiftedDate shifted;
+};
+
+} // namespace
+
+std::optional<calc::WeekendMask> ParseWeekend(std::string_view text)
+{
+    if (text == "none")
+        return calc::WeekendMask{0};
+    calc::WeekendMask weekend = 0;
+    while (true) {
+        auto const comma = text.find(',');
+        auto const name = text.substr(0, comma);
+        auto const found = std::find(std::begin(DayNames), std::end(DayNames), name);
+        if (found == std::end(DayNames))
+            return std::nullopt;
+        weekend |= static_cast<calc::WeekendMask>(1u << (found - std::begin(DayNames)));
+        if (comma == std::string_view::npos)
+            return weekend;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+HolidaysChoice FindHolidays(std::string_view code)
+{
+    if (code.empty())
+        return {};
+    auto const *region = calc::FindRegion(code);
+    return {region, region != nullptr};
+}
+
+std::string RegionsExpected()
+{
+    return "expected a region code as `ovrin-cli regions` lists them (US, GB-ENG, DE-BY, ...)";
+}
+
+int RunWorkdays(
+    std::int64_t from, std::int64_t to, const WorkdaysOptions &options, std::string &out)
+{
+    calc::WorkingDays const days(options.Weekend, options.Region);
+    calc::WorkdaysTexts texts;
+    try {
+        calc::CountWorkdays(days, static_cast<calc::TDateTime>(from),
+            static_cast<calc::TDateTime>(to), texts, options.Language);
+    } catch (const calc::WorkdaysError &error) {
+        WriteErrorLine(error.what());
+        return 1;
+    }
+    if (options.Output == Format::Json) {
+        out += CountJson(from, to, texts, options).dump();
+        out += '\n';
+        return 0;
+    }
+    out += texts.Text;
+    out += '\n';
+    for (auto const &holiday : texts.Holidays) {
+        out += calc::ShortDateText(static_cast<calc::TDateTime>(holiday.Day));
+        out += '\t';
+        out += holiday.Name;
+        out += '\n';
+    }
+    return 0;
+}
+
+int RunShiftWorkdays(std::int64_t date, std::int64_t n, bool subtract,
+    const WorkdaysOptions &options, std::string &out)
+{
+    calc::WorkingDays const days(options.Weekend, options.Region);
+    calc::ShiftedDate shifted;
+    try {
+        shifted = calc::ShiftWorkdays(days, static_cast<calc::TDateTime>(date), n, subtract);
+    } catch (const std::runtime_error &error) { // WorkdaysError, DateEncodeError
+        WriteErrorLine(error.what());
+        return 1;
+    }
+    if (options.Output == Format::Json)
+        out += ShiftJson(date, n, subtract, shifted, options).dump();
+    else if (options.Output == Format::Iso)
+        out += Iso(calc::WholeDays(shifted.Result));
+    else
+        out += shifted.Text;
+    out += '\n';
+    return 0;
+}
+
+int RunRegions(Format format, std::string_view language, std::string &out)
+{
+    for (auto const &region : calc::Regions()) {
+        auto const name = language == region.language ? region.localName : region.name;
+        if (format == Format::Json) {
+            out += nlohmann::json{{"code", std::string(region.code)},
+                {"first_year", region.firstYear}, {"last_year", region.lastYear},
+                {"local_name", std::string(region.localName)}, {"name", std::string(region.name)}}
+                       .dump();
+        } else {
+            out += region.code;
+            out += '\t';
+            out += name;
+            out += '\t';
+            out += std::to_string(region.firstYear) + "-" + std::to_string(region.lastYear);
+        }
+        out += '\n';
+    }
+    return 0;
+}
+
+std::unique_ptr<LineFormatter> WorkdaysLines(
+    const calc::WorkingDays &days, const WorkdaysOptions &options)
+{
+    return std::make_unique<CountFormatter>(days, options);
+}
+
+std::unique_ptr<LineFormatter> ShiftWorkdaysLines(const calc::WorkingDays &days,
+    const WorkdaysOptions &options, std::int64_t n, bool subtract,
+    const calc::LongDateWriter &texts)
+{
+    return std::make_unique<ShiftFormatter>(days, options, n, subtract, texts);
+}
+
+WorkdaysAuditResult AuditWorkdays(
+    const calc::WorkingDays &days, std::int64_t first, std::int64_t last, unsigned threads)
+{
+    // Both ends first, so that a range outside the region's years fails here and not on a thread.
+    days.Count(first, last);
+    std::atomic<std::int64_t> next{first};
+    std::atomic<std::uint64_t> pairs{0}, addFailures{0}, countFailures{0};
+    auto const work = [&] {
+        std::uint64_t p = 0, addMisses = 0, countMisses = 0;
+        for (std::int64_t a; (a = next++) <= last;) {
+            for (auto b = first; b <= last; ++b) {
+                auto const n = days.Count(a, b);
+                auto const landed = days.Add(a, n);
+                addMisses += days.IsWorkingDay(b) && landed != b;
+                countMisses += days.Count(a, landed) != n;
+                ++p;
+            }
+        }
+        pairs += p;
+        addFailures += addMisses;
+        countFailures += countMisses;
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned i = 1; i < threads; ++i)
+        pool.emplace_back(work);
+    work();
+    pool.clear();
+    return {pairs, addFailures, countFailures};
+}
+
+} // namespace cli
