@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Compares our days off with a reference's, region by region and date by date.
 
-Usage: compare_holidays.py OURS REFERENCE KNOWN
+Usage: compare_holidays.py OURS REFERENCE KNOWN [FIRST-LAST]
 OURS and REFERENCE hold lines "CODE<TAB>YYYY-MM-DD<TAB>name". KNOWN lists the disagreements that the
 law decides, one a line: "CODE<TAB>years<TAB>ours|reference<TAB>name<TAB>why", years as "1995" or
 "1970-1985", name as the side that has the day names it. A disagreement not in KNOWN fails, and so
-does a line of KNOWN that no disagreement needs any more.
+does a line of KNOWN that no disagreement needs any more. FIRST-LAST keeps to those years.
 """
 import collections
 import sys
@@ -39,6 +39,10 @@ def read_known(path):
 
 def main():
     ours, reference, known = read_days(sys.argv[1]), read_days(sys.argv[2]), read_known(sys.argv[3])
+    if len(sys.argv) > 4:
+        first, last = (int(y) for y in sys.argv[4].split("-"))
+        keep = lambda days: {k: v for k, v in days.items() if first <= int(k[1][:4]) <= last}
+        ours, reference = keep(ours), keep(reference)
     covered = {code for code, _ in ours}
     unexplained = []
     for key in sorted(set(ours) | set(reference)):
