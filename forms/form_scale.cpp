@@ -288,6 +288,15 @@ void FitHeight(QWidget *widget, int gap)
     auto *label = qobject_cast<QLabel *>(widget);
     if (!label || label->metaObject() != &QLabel::staticMetaObject || !label->wordWrap())
         return;
+    // A caption before its field first takes the room away from the field to stay on one line.
+    QWidget const *buddy = label->buddy();
+    if (buddy && buddy->x() > label->geometry().right()) {
+        int const line = label->fontMetrics().horizontalAdvance(label->text()) + 1 + label->width()
+            - label->contentsRect().width();
+        int const dx = std::min(line - label->width(), Room(label, false, gap));
+        if (dx > 0 && label->heightForWidth(label->width()) > label->height())
+            label->setGeometry(label->geometry().adjusted(-dx, 0, 0, 0));
+    }
     int missing = label->heightForWidth(label->width()) - label->height();
     if (missing <= 0)
         return;
