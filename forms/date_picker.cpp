@@ -17,6 +17,7 @@
 #include <QTextCharFormat>
 #include <QTime>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -294,14 +295,13 @@ void TDateTimePicker::PlaceEditor()
     lineEdit()->setGeometry(field);
 }
 
-int TDateTimePicker::RoomBeside() const
+std::pair<int, int> TDateTimePicker::RoomBeside() const
 {
     QWidget const *parent = parentWidget();
-    bool const rightToLeft = layoutDirection() == Qt::RightToLeft;
     int const spacing
         = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
     QRect const inside = parent->contentsRect();
-    int edge = rightToLeft ? inside.left() : inside.right() + 1;
+    int left = inside.left(), right = inside.right() + 1;
     for (QObject const *object : parent->children()) {
         auto const *other = qobject_cast<QWidget const *>(object);
         if (!other || other == this || other->isWindow() || other->isHidden())
@@ -311,12 +311,12 @@ int TDateTimePicker::RoomBeside() const
         if (place.bottom() < designed.top() || place.top() > designed.bottom()
             || place.intersects(designed))
             continue;
-        if (!rightToLeft && place.left() > designed.right())
-            edge = std::min(edge, place.left() - spacing);
-        else if (rightToLeft && place.right() < designed.left())
-            edge = std::max(edge, place.right() + 1 + spacing);
+        if (place.left() > designed.right())
+            right = std::min(right, place.left() - spacing);
+        else
+            left = std::max(left, place.right() + 1 + spacing);
     }
-    return std::max(0, rightToLeft ? designed.left() - edge : edge - (designed.right() + 1));
+    return {std::max(0, designed.left() - left), std::max(0, right - (designed.right() + 1))};
 }
 
 void TDateTimePicker::FitText()
@@ -330,11 +330,17 @@ void TDateTimePicker::FitText()
         // The line edit keeps two pixels beside its text and one for the cursor.
         int const need = width() - SubControl(QStyle::SC_ComboBoxEditField).width()
             + lineEdit()->fontMetrics().horizontalAdvance(text()) + 5 + MarkWidth();
-        int const grown = std::clamp(need, designed.width(), designed.width() + RoomBeside());
-        if (layoutDirection() == Qt::RightToLeft)
-            place.setLeft(designed.right() + 1 - grown);
-        else
-            place.setWidth(grown);
+        int const more = std::max(0, need - designed.width());
+        auto [left, right] = RoomBeside();
+        // Toward the end the text runs to first, then the other way.
+        if (layoutDirection() == Qt::RightToLeft) {
+            left = std::min(left, more);
+            right = std::min(right, more - left);
+        } else {
+            right = std::min(right, more);
+            left = std::min(left, more - right);
+        }
+        place.adjust(-left, 0, right, 0);
     }
     fitted = place;
     if (place != geometry())

@@ -63,6 +63,7 @@ private slots:
     {
         Close();
         QLocale::setDefault(Us);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     // Key by key, with the separators the box puts in by itself (the reading of whole texts is
@@ -183,8 +184,16 @@ private slots:
 
     // Text that is no date stays in view whole, the mark beside it: in every short format the
     // box reads, a date of two-digit day and month and a four-digit year, as a person types it.
+    void invalidTextStaysInView_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
     void invalidTextStaysInView()
     {
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
         QMap<QString, QLocale> formats;
         for (QLocale const &locale : QLocale::matchingLocales(
                  QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
