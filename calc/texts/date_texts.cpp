@@ -73,4 +73,13 @@ std::string ShortDateText(TDateTime t)
     return Format(t, ShortDateFormat()).toStdString();
 }
 
+std::string FullYearDateText(TDateTime t)
+{
+    QString format = ShortDateFormat();
+    // "yy" is the only two-digit year; "y" and "yyyy" are whole.
+    if (!format.contains(u"yyyy"))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return Format(t, format).toStdString();
+}
+
 } // namespace calc

@@ -27,5 +27,7 @@ TDateTime FromQDate(QDate date);
 
 std::string LongDateText(TDateTime t);
 std::string ShortDateText(TDateTime t);
+// The short format with the year in full ("12/25/2025"), for lists that span decades.
+std::string FullYearDateText(TDateTime t);
 
 } // namespace calc

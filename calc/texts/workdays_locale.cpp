@@ -17,4 +17,20 @@ std::string LocaleLanguage(const QLocale &locale)
     return locale.name().section(u'_', 0, 0).toStdString();
 }
 
+const Region *LocaleRegion(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C || locale.territory() == QLocale::AnyTerritory)
+        return nullptr;
+    auto const country = QLocale::territoryToCode(locale.territory()).toStdString();
+    if (auto const *region = FindRegion(country))
+        return region;
+    // Regions() is ordered by code, so the first subdivision comes first.
+    for (auto const &region : Regions()) {
+        if (region.code.size() > country.size() && region.code.starts_with(country)
+            && region.code[country.size()] == '-')
+            return &region;
+    }
+    return nullptr;
+}
+
 } // namespace calc

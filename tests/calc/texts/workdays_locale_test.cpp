@@ -1,3 +1,5 @@
+#include "date_texts.h"
+#include "test_support.h"
 #include "workdays_locale.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,33 @@ TEST(WorkdaysLocale, WeekendAndLanguageFromTheLocale)
         EXPECT_EQ(int(LocaleWeekend(locale)), int(c.weekend)) << c.locale;
         EXPECT_EQ(LocaleLanguage(locale), c.language) << c.locale;
     }
+}
+
+// clang-format off
+struct RegionCase { const char *locale; const char *region; const char *listDate; };
+constexpr RegionCase RegionLocales[] = {
+    {"en_US", "US", "12/25/2025"},
+    {"en_GB", "GB-ENG", "25/12/2025"},
+    {"de_DE", "DE", "25.12.2025"},
+    {"de_AT", "", "25.12.2025"},
+    {"pt_BR", "BR", "25/12/2025"},
+    {"ja_JP", "JP", "2025/12/25"},
+    {"pl_PL", "PL", "25.12.2025"},
+    {"he_IL", "", "25.12.2025"},
+    {"C", "", "12/25/2025"},
+};
+// clang-format on
+
+TEST(WorkdaysLocale, RegionAndListDateFromTheLocale)
+{
+    for (auto const &c : RegionLocales) {
+        QLocale const locale(QString::fromLatin1(c.locale));
+        auto const *region = LocaleRegion(locale);
+        EXPECT_EQ(region ? std::string(region->code) : std::string(), c.region) << c.locale;
+        QLocale::setDefault(locale);
+        EXPECT_EQ(FullYearDateText(calc_test::D(2025, 12, 25)), c.listDate) << c.locale;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace
