@@ -171,94 +171,85 @@ inline std::int32_t Pick(bool pick, std::int32_t a, std::int32_t b)
 
 namespace peer {
 
-using std::chrono::last;
-using std::chrono::sys_days;
-using std::chrono::year_month_day;
+using namespace std::chrono;
 
 constexpr int DayZero = -25569; // 1899-12-30, counted from 1970-01-01
 
-year_month_day Civil(calc::TDateTime t)
-{
-    return year_month_day{sys_days{std::chrono::days{static_cast<int>(t) + DayZero}}};
-}
-
-calc::TDateTime Serial(sys_days day)
-{
-    return day.time_since_epoch().count() - DayZero;
-}
-
 // A step of years or months that lands past the end of a month takes the month's last day.
-year_month_day Clamped(year_month_day date)
+void Clamp(year_month_day &date)
 {
-    return date.ok() ? date : date.year() / date.month() / last;
-}
-
-int LastDay(year_month_day date)
-{
-    return static_cast<int>(static_cast<unsigned>((date.year() / date.month() / last).day()));
+    if (!date.ok())
+        date = date.year() / date.month() / last;
 }
 
 [[gnu::noinline]] void CalcDiff(calc::TDateTime Date1, calc::TDateTime Date2, std::int32_t &Years,
     std::int32_t &Months, std::int32_t &Weeks, std::int32_t &Days)
 {
-    auto const a = Civil(Date1);
-    auto const b = Civil(Date2);
-    int const y1 = static_cast<int>(a.year()), y2 = static_cast<int>(b.year());
-    int const m1 = static_cast<int>(static_cast<unsigned>(a.month()));
-    int const m2 = static_cast<int>(static_cast<unsigned>(b.month()));
-    int const d1 = static_cast<int>(static_cast<unsigned>(a.day()));
-    int const d2 = static_cast<int>(static_cast<unsigned>(b.day()));
-    int days;
-    if (sys_days{a} <= sys_days{b}) {
-        bool const dayBorrow = d1 > d2;
-        Months = m2 - m1 - dayBorrow;
+    sys_days const from{days{static_cast<int>(Date1) + DayZero}};
+    sys_days const to{days{static_cast<int>(Date2) + DayZero}};
+    year_month_day const a{from}, b{to};
+    int const y1 = int{a.year()}, y2 = int{b.year()};
+    int const m1 = int(unsigned{a.month()}), m2 = int(unsigned{b.month()});
+    int const d1 = int(unsigned{a.day()}), d2 = int(unsigned{b.day()});
+    int total;
+    if (from <= to) {
+        // Borrow a month for the days, a year for the months; the days borrowed run from the
+        // from date moved by the years and months to the to date.
         Years = y2 - y1;
+        Months = m2 - m1 - (d1 > d2);
         if (Months < 0) {
             Months += 12;
             --Years;
         }
-        if (dayBorrow) {
-            auto const anchor
-                = Clamped(Clamped(a + std::chrono::years{Years}) + std::chrono::months{Months});
-            days = LastDay(anchor) - static_cast<int>(static_cast<unsigned>(anchor.day())) + d2;
+        if (d1 > d2) {
+            auto anchor = a;
+            anchor += years{Years};
+            Clamp(anchor);
+            anchor += months{Months};
+            Clamp(anchor);
+            total = (to - sys_days{anchor}).count();
         } else {
-            days = d2 - d1;
+            total = d2 - d1;
         }
     } else if (y1 == y2 && m1 == m2) {
-        Years = 0, Months = 0, days = d1 - d2;
+        Years = 0, Months = 0, total = d1 - d2;
     } else {
         bool const same = m1 == m2 && d1 == d2;
         bool const dayBorrow = d1 <= d2 && !same;
         bool const yearBorrow = m1 <= m2 && !same;
         Years = y1 - y2 - yearBorrow;
         Months = m1 - m2 - dayBorrow + 12 * yearBorrow;
-        days = d1 - d2 + (dayBorrow ? LastDay(b) : 0);
+        total = d1 - d2 + (dayBorrow ? int(unsigned{(b.year() / b.month() / last).day()}) : 0);
     }
-    Weeks = days / 7;
-    Days = days % 7;
+    Weeks = total / 7;
+    Days = total % 7;
 }
 
 [[gnu::noinline]] calc::TDateTime ShiftYMD(
     calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
 {
     int const sign = Subtract ? -1 : 1;
-    auto const from = Civil(Date);
-    auto const moved = Clamped(
-        Clamped(from + std::chrono::years{sign * Years}) + std::chrono::months{sign * Months});
-    int days = Days;
-    if (Subtract)
-        days += static_cast<int>(static_cast<unsigned>(moved.day()))
-            - static_cast<int>(static_cast<unsigned>(from.day()));
-    return Serial(sys_days{moved} + std::chrono::days{sign * days});
+    year_month_day date{sys_days{days{static_cast<int>(Date) + DayZero}}};
+    auto const day = date.day();
+    date += years{sign * Years};
+    Clamp(date);
+    date += months{sign * Months};
+    Clamp(date);
+    // Subtracting gives back the days the clamps took off.
+    auto const back = Subtract ? days{int(unsigned{date.day()}) - int(unsigned{day})} : days{0};
+    return (sys_days{date} + days{sign * Days} - back).time_since_epoch().count() - DayZero;
 }
 
 [[gnu::noinline]] calc::TDateTime ShiftDMY(
     calc::TDateTime Date, std::int32_t Years, std::int32_t Months, std::int32_t Days, bool Subtract)
 {
     int const sign = Subtract ? -1 : 1;
-    year_month_day const from{sys_days{Civil(Date)} + std::chrono::days{sign * Days}};
-    return Serial(sys_days{Clamped(
-        Clamped(from + std::chrono::months{sign * Months}) + std::chrono::years{sign * Years})});
+    year_month_day date{sys_days{days{static_cast<int>(Date) + DayZero + sign * Days}}};
+    date += months{sign * Months};
+    Clamp(date);
+    date += years{sign * Years};
+    Clamp(date);
+    return sys_days{date}.time_since_epoch().count() - DayZero;
 }
 
 } // namespace peer
