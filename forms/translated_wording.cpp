@@ -3,6 +3,7 @@
 #include "translations.h"
 
 #include <QTranslator>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -51,16 +52,18 @@ TranslatedWording::TranslatedWording()
     //: Checking dialog, before a long date: the from date moved by days, then months, then years.
     , dmyRecalcOrder(tr("DMY recalc order: ").toStdString())
     , english(TranslatedToEnglish())
-{ }
+{
+    // A mark and a blank, or nothing, in every language; more would crowd the counts' room.
+    if (separator.size() > CountRoom / 4)
+        separator = ", ";
+}
 
-void TranslatedWording::AppendCount(std::string &out, std::int32_t n, calc::Unit unit) const
+char *TranslatedWording::Count(char *at, std::int32_t n, calc::Unit unit) const
 {
     QTranslator const *own = OwnTranslator();
     // English keeps the designed rule, under which -1 takes the plural.
-    if (english || !own) {
-        calc::Wording::AppendCount(out, n, unit);
-        return;
-    }
+    if (english || !own)
+        return calc::Wording::Count(at, n, unit);
     // Qt puts in only counts of 0 or more: a negative count takes the plural form of its size and
     // its own sign. The size of the lowest count stands for a count of the same last digits.
     std::int64_t const size = std::abs(static_cast<std::int64_t>(n));
@@ -70,9 +73,13 @@ void TranslatedWording::AppendCount(std::string &out, std::int32_t n, calc::Unit
     QString text
         = own->translate("TranslatedWording", Counts[static_cast<int>(unit)], nullptr, form);
     // A count its file lacks reads as the designed English, never as the source text's "(s)".
-    if (text.isEmpty()) {
-        calc::Wording::AppendCount(out, n, unit);
-        return;
-    }
-    out += text.replace(QStringLiteral("%n"), QString::number(n)).toStdString();
+    if (text.isEmpty())
+        return calc::Wording::Count(at, n, unit);
+    QByteArray const count = text.replace(QStringLiteral("%n"), QString::number(n)).toUtf8();
+    // No language comes near the room; a text that did would lose whole characters at its end.
+    auto length = std::min<std::size_t>(count.size(), CountRoom - separator.size());
+    while (length < static_cast<std::size_t>(count.size()) && (count[length] & 0xc0) == 0x80)
+        --length;
+    at = std::copy_n(count.constData(), length, at);
+    return std::copy(separator.begin(), separator.end(), at);
 }

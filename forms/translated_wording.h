@@ -16,7 +16,7 @@ class TranslatedWording final : public calc::Wording
 public:
     TranslatedWording();
 
-    void AppendCount(std::string &out, std::int32_t n, calc::Unit unit) const override;
+    char *Count(char *at, std::int32_t n, calc::Unit unit) const override;
     std::string_view Separator() const override { return separator; }
     std::string_view SameDate() const override { return sameDate; }
     std::string_view YmdRecalcOrder() const override { return ymdRecalcOrder; }

@@ -30,9 +30,15 @@ QString InstallTranslations(const QLocale &locale)
     // Removed from the application when destroyed.
     delete own;
     delete qt;
-    // Embedded by the build from translations/ovrin_<language>.ts. English has a file of its
-    // own, with the plural forms only, so that "en" ahead of another language in LANGUAGE wins.
-    own = Install(locale, QStringLiteral("ovrin"), QStringLiteral(":/i18n"));
+    // Embedded by the build from translations/ovrin_<language>.ts. English, the source language,
+    // has no file: it wins where it comes first among the user's languages ("en:de" in LANGUAGE).
+    for (auto const &name : locale.uiLanguages()) {
+        if (name.startsWith(u"en"))
+            break;
+        own = Install(QLocale(name), QStringLiteral("ovrin"), QStringLiteral(":/i18n"));
+        if (own)
+            break;
+    }
     QString const language = own ? own->language() : QStringLiteral("en");
     // Qt's texts follow the language of the windows, not the first one Qt has a file for.
     if (!language.startsWith(u"en"))

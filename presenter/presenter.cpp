@@ -15,19 +15,36 @@ namespace {
 class EnglishWording final : public Wording
 { };
 
-void CutSeparator(std::string &phrase, std::string_view separator)
+constexpr std::string_view UnitNames[] = {"year", "month", "week", "day"};
+
+// The non-zero counts, each ending in the separator, written at `at` (room for four counts);
+// returns the end.
+char *WritePhrase(char *at, std::int32_t years, std::int32_t months, std::int32_t weeks,
+    std::int32_t days, const Wording &words)
 {
-    if (phrase.size() >= separator.size())
-        phrase.resize(phrase.size() - separator.size());
+    auto const count = [&](std::int32_t n, Unit unit) {
+        if (n != 0)
+            at = words.Count(at, n, unit);
+    };
+    count(years, Unit::Year);
+    count(months, Unit::Month);
+    count(weeks, Unit::Week);
+    count(days, Unit::Day);
+    return at;
+}
+
+// A text written at `text`, stored once: a stream of differences spends more time on strings
+// than on the calendar. The Calculate command cuts the last separator.
+void StoreCut(std::string &out, const char *text, const char *end, std::string_view separator)
+{
+    out.assign(text, end - std::min<std::size_t>(separator.size(), end - text));
 }
 
 } // namespace
 
-constexpr std::string_view UnitNames[] = {"year", "month", "week", "day"};
-
-void Wording::AppendCount(std::string &out, std::int32_t n, Unit unit) const
+char *Wording::Count(char *at, std::int32_t n, Unit unit) const
 {
-    AppendCountText(out, n, UnitNames[static_cast<int>(unit)]);
+    return CountText(at, n, UnitNames[static_cast<int>(unit)]);
 }
 
 const Wording &English()
@@ -39,16 +56,8 @@ const Wording &English()
 void AppendPhrase(std::string &out, std::int32_t years, std::int32_t months, std::int32_t weeks,
     std::int32_t days, const Wording &words)
 {
-    auto const part = [&](std::int32_t n, Unit unit) {
-        if (n == 0)
-            return;
-        words.AppendCount(out, n, unit);
-        out += words.Separator();
-    };
-    part(years, Unit::Year);
-    part(months, Unit::Month);
-    part(weeks, Unit::Week);
-    part(days, Unit::Day);
+    char text[4 * Wording::CountRoom];
+    out.append(text, WritePhrase(text, years, months, weeks, days, words));
 }
 
 void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wording &words)
@@ -57,8 +66,6 @@ void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wordin
     auto const first = static_cast<TDateTime>(WholeDays(from));
     auto const last = static_cast<TDateTime>(WholeDays(to));
     out.DayCount = static_cast<std::int32_t>(WholeDays(last - first));
-    out.Phrase.clear();
-    out.DayText.clear();
     if (out.DayCount == 0) {
         out.Years = out.Months = out.Weeks = out.Days = 0;
         out.Phrase = words.SameDate();
@@ -66,32 +73,13 @@ void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wordin
         return;
     }
     CalcDiff(first, last, out.Years, out.Months, out.Weeks, out.Days);
-    if (&words == &English()) {
-        // The default words, known here, go into a buffer and are stored at once: a stream of
-        // differences spends more time on appending to strings than on the calendar.
-        char text[128]; // four counts of up to 11 digits, their names and separators
-        char *at = text;
-        auto const part = [&](std::int32_t n, Unit unit) {
-            if (n == 0)
-                return;
-            at = WriteCountText(at, n, UnitNames[static_cast<int>(unit)]);
-            at = std::copy(words.Separator().begin(), words.Separator().end(), at);
-        };
-        part(out.Years, Unit::Year);
-        part(out.Months, Unit::Month);
-        part(out.Weeks, Unit::Week);
-        part(out.Days, Unit::Day);
-        auto const cut = std::min<std::size_t>(words.Separator().size(), at - text);
-        out.Phrase.assign(text, at - cut);
-        out.DayText.assign(text,
-            WriteCountText(text, out.DayCount < 0 ? -out.DayCount : out.DayCount,
-                UnitNames[static_cast<int>(Unit::Day)]));
-        return;
-    }
-    AppendPhrase(out.Phrase, out.Years, out.Months, out.Weeks, out.Days, words);
-    CutSeparator(out.Phrase, words.Separator());
+    char text[4 * Wording::CountRoom];
+    auto const separator = words.Separator();
+    StoreCut(out.Phrase, text, WritePhrase(text, out.Years, out.Months, out.Weeks, out.Days, words),
+        separator);
     // The direction is not shown.
-    words.AppendCount(out.DayText, out.DayCount < 0 ? -out.DayCount : out.DayCount, Unit::Day);
+    auto const days = out.DayCount < 0 ? -out.DayCount : out.DayCount;
+    StoreCut(out.DayText, text, words.Count(text, days, Unit::Day), separator);
 }
 
 DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)

@@ -7,6 +7,7 @@
 #include "long_date_writer.h"
 #include "selftest.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,10 +24,15 @@ enum class Unit { Year, Month, Week, Day };
 class Wording
 {
 public:
+    // The most one count takes, separator included: the phrases are written in buffers of this.
+    static constexpr std::size_t CountRoom = 128;
+
     virtual ~Wording() = default;
-    // One non-zero count with its unit: "1 year", "2 months", "-1 days".
-    virtual void AppendCount(std::string &out, std::int32_t n, Unit unit) const;
-    // After each count of a phrase; the Calculate command cuts the last one.
+    // One non-zero count with its unit and the separator after it, written at `at` with
+    // CountRoom characters free; returns its end. The built-in words are CountText's: "1 year, ",
+    // "2 months, ", "-1 days, ".
+    virtual char *Count(char *at, std::int32_t n, Unit unit) const;
+    // What ends each count; the Calculate command cuts the last.
     virtual std::string_view Separator() const { return ", "; }
     virtual std::string_view SameDate() const { return "Same date"; }
     virtual std::string_view YmdRecalcOrder() const { return "YMD recalc order: "; }

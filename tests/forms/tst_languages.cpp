@@ -69,6 +69,19 @@ private:
         return InDialog<QPlainTextEdit>("Memo1")->toPlainText();
     }
 
+    // One count as the wording writes it, without the separator that ends each count.
+    static QString CountOf(const TranslatedWording &words, int n, int unit)
+    {
+        char text[calc::Wording::CountRoom];
+        std::string_view count(text, words.Count(text, n, static_cast<calc::Unit>(unit)) - text);
+        if (count.empty())
+            return {};
+        if (!count.ends_with(words.Separator()))
+            return QStringLiteral("no separator after ") + QString::fromUtf8(count);
+        count.remove_suffix(words.Separator().size());
+        return QString::fromUtf8(count);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -172,8 +185,9 @@ private slots:
                 {std::pair{calc::Unit::Year, "year"}, {calc::Unit::Month, "month"},
                     {calc::Unit::Week, "week"}, {calc::Unit::Day, "day"}}) {
                 QString const one = QString::fromLatin1(name), many = one + u's';
+                // The built-in words leave out a 0, which no phrase shows.
                 // clang-format off
-                QTest::addRow("%s-%s", row, name) << language << int(unit) << QStringList{"0 " + many, "1 " + one, "2 " + many, "4 " + many, "5 " + many, "12 " + many, "21 " + many, "22 " + many, "25 " + many};
+                QTest::addRow("%s-%s", row, name) << language << int(unit) << QStringList{QString(), "1 " + one, "2 " + many, "4 " + many, "5 " + many, "12 " + many, "21 " + many, "22 " + many, "25 " + many};
                 // clang-format on
             }
         };
@@ -195,9 +209,7 @@ private slots:
         TranslatedWording const words;
         int i = 0;
         for (int n : {0, 1, 2, 4, 5, 12, 21, 22, 25}) {
-            std::string text;
-            words.AppendCount(text, n, static_cast<calc::Unit>(unit));
-            QCOMPARE(QString::fromStdString(text), counts.at(i++));
+            QCOMPARE(CountOf(words, n, unit), counts.at(i++));
         }
     }
 
@@ -227,9 +239,7 @@ private slots:
         QFETCH(int, n);
         InstallTranslations(QLocale(language));
         TranslatedWording const words;
-        std::string text;
-        words.AppendCount(text, n, static_cast<calc::Unit>(unit));
-        QTEST(QString::fromStdString(text), "text");
+        QTEST(CountOf(words, n, unit), "text");
     }
 
     // The counts of a phrase as each language joins them; Japanese and Chinese write them

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -40,31 +42,28 @@ TEST_P(DifferenceTextsTest, BoxesRead)
     EXPECT_EQ(texts.DayText, c.days);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculate, DifferenceTextsTest,
-    testing::Values(
-        DifferenceCase{"Forward", D(2010, 1, 31), D(2010, 3, 5), "1 month, 5 days", "33 days"},
-        DifferenceCase{
-            "ToEarlierShowsNoSign", D(2010, 3, 5), D(2010, 1, 31), "1 month, 5 days", "33 days"},
-        DifferenceCase{"Week", D(2010, 5, 10), D(2010, 5, 17), "1 week", "7 days"},
-        DifferenceCase{
-            "ZeroCountsLeftOut", D(2010, 5, 10), D(2011, 5, 24), "1 year, 2 weeks", "379 days"},
-        DifferenceCase{"Day", D(2010, 5, 10), D(2010, 5, 11), "1 day", "1 day"},
-        DifferenceCase{"AllUnits", D(2010, 5, 20), D(2012, 3, 15),
-            "1 year, 9 months, 3 weeks, 3 days", "665 days"},
-        DifferenceCase{"SameDate", D(2010, 5, 10), D(2010, 5, 10), "Same date", "Same date"},
-        DifferenceCase{"TimeOfDayIgnored", D(2010, 5, 10) + 0.9, D(2010, 5, 10) + 0.1, "Same date",
-            "Same date"},
-        DifferenceCase{
-            "TimeOfDayNotCounted", D(2010, 5, 10) + 0.9, D(2010, 5, 11) + 0.05, "1 day", "1 day"}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Calculate, DifferenceTextsTest, testing::Values(
+    DifferenceCase{"Forward", D(2010, 1, 31), D(2010, 3, 5), "1 month, 5 days", "33 days"},
+    DifferenceCase{"ToEarlierShowsNoSign", D(2010, 3, 5), D(2010, 1, 31), "1 month, 5 days", "33 days"},
+    DifferenceCase{"Week", D(2010, 5, 10), D(2010, 5, 17), "1 week", "7 days"},
+    DifferenceCase{"ZeroCountsLeftOut", D(2010, 5, 10), D(2011, 5, 24), "1 year, 2 weeks", "379 days"},
+    DifferenceCase{"Day", D(2010, 5, 10), D(2010, 5, 11), "1 day", "1 day"},
+    DifferenceCase{"AllUnits", D(2010, 5, 20), D(2012, 3, 15), "1 year, 9 months, 3 weeks, 3 days", "665 days"},
+    DifferenceCase{"SameDate", D(2010, 5, 10), D(2010, 5, 10), "Same date", "Same date"},
+    DifferenceCase{"TimeOfDayIgnored", D(2010, 5, 10) + 0.9, D(2010, 5, 10) + 0.1, "Same date", "Same date"},
+    DifferenceCase{"TimeOfDayNotCounted", D(2010, 5, 10) + 0.9, D(2010, 5, 11) + 0.05, "1 day", "1 day"}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 // Words of another length: the Calculate command cuts exactly one separator.
 class Bracketed final : public Wording
 {
 public:
-    void AppendCount(std::string &out, std::int32_t n, Unit unit) const override
+    char *Count(char *at, std::int32_t n, Unit unit) const override
     {
-        out += "[" + std::to_string(n) + "ymwd"[static_cast<int>(unit)] + "]";
+        auto const text = "[" + std::to_string(n) + "ymwd"[static_cast<int>(unit)] + "] / ";
+        return std::copy(text.begin(), text.end(), at);
     }
     std::string_view Separator() const override { return " / "; }
     std::string_view SameDate() const override { return "="; }
@@ -89,26 +88,16 @@ TEST(PresenterWording, ReusedTextsHoldOnlyTheLastAnswer)
     EXPECT_EQ(texts.DayCount, 7);
 }
 
-// The built-in English words take a shorter road than a wording of the windows; one that keeps
-// every default takes the general road. Both must read alike.
-class DefaultWords final : public Wording
-{ };
-
-TEST(PresenterWording, BuiltInEnglishReadsAsTheGeneralRoad)
+TEST(PresenterWording, PhraseJoinsTheNonZeroCounts)
 {
-    DefaultWords const general;
-    DifferenceTexts built, generic;
-    std::vector<std::pair<TDateTime, TDateTime>> pairs{{D(1, 1, 1), D(9999, 12, 31)},
-        {D(9999, 12, 31), D(1, 1, 1)}, {D(2012, 2, 29), D(2012, 2, 29)}};
-    for (auto from = D(2011, 12, 1); from < D(2013, 3, 1); from += 5)
-        for (auto to = D(2008, 1, 1); to < D(2016, 12, 31); to += 11)
-            pairs.emplace_back(from, to);
-    for (auto const &[from, to] : pairs) {
-        Difference(from, to, built);
-        Difference(from, to, generic, general);
-        ASSERT_EQ(built.Phrase, generic.Phrase) << from << " -> " << to;
-        ASSERT_EQ(built.DayText, generic.DayText) << from << " -> " << to;
-    }
+    std::string phrase = "> ";
+    AppendPhrase(phrase, 1, 0, 2, 0);
+    EXPECT_EQ(phrase, "> 1 year, 2 weeks, ");
+    phrase.clear();
+    AppendPhrase(phrase, 0, 0, 0, 0);
+    EXPECT_EQ(phrase, "");
+    AppendPhrase(phrase, -1, 1, INT_MIN, 12);
+    EXPECT_EQ(phrase, "-1 years, 1 month, -2147483648 weeks, 12 days, ");
 }
 
 TEST_F(Presenter, ShiftedReadsInTheLongFormat)

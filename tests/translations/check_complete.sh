@@ -9,7 +9,6 @@ lupdate=$1 source=$2 scratch=$3
 rm -rf "$scratch"
 mkdir -p "$scratch"
 for ts in "$source"/translations/ovrin_*.ts; do
-    case $ts in */ovrin_en.ts) continue ;; esac
     cp "$ts" "$scratch/"
 done
 "$lupdate" -source-language en -locations none -no-obsolete -silent \

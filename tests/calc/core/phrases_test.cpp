@@ -3,24 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 using namespace calc;
 
 namespace {
 
-TEST(Phrases, AppendCountTextAppendsTheNumberAndItsUnit)
+TEST(Phrases, CountTextWritesTheCountItsUnitAndTheSeparator)
 {
     struct Case
     {
         std::int32_t n;
         const char *unit, *expected;
     };
-    for (auto const &c :
-        {Case{1, "day", "> 1 day"}, Case{12, "month", "> 12 months"}, Case{0, "week", "> 0 weeks"},
-            Case{-1, "day", "> -1 days"}, Case{INT_MIN, "day", "> -2147483648 days"}}) {
-        std::string text = "> ";
-        AppendCountText(text, c.n, c.unit);
-        EXPECT_EQ(text, c.expected);
+    // clang-format off
+    Case const cases[] = {
+        {0, "week", ""},
+        {1, "day", "1 day, "},
+        {12, "month", "12 months, "},
+        {-1, "day", "-1 days, "},
+        {2, "year", "2 years, "},
+        {INT_MAX, "month", "2147483647 months, "},
+        {INT_MIN, "day", "-2147483648 days, "},
+        {1, "", "1 , "},
+    };
+    // clang-format on
+    for (auto const &c : cases) {
+        std::string const unit = c.unit;
+        // Written after a mark, with the promised room and no more.
+        std::string text(1 + unit.size() + CountTextRoom, '#');
+        auto *const end = CountText(text.data() + 1, c.n, unit);
+        EXPECT_EQ(std::string(text.data() + 1, end), c.expected) << c.n << " " << c.unit;
+        EXPECT_EQ(text[0], '#');
     }
 }
 
