@@ -142,30 +142,32 @@ constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t maxYears = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t minYears = std::numeric_limits<std::int32_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(Calendar, MoveMonthsTest,
-    testing::Values(MonthStep{"ClampsToFebruary", {2010, 1, 31}, 1, "2010-02-28"},
-        MonthStep{"ClampsToLeapFebruary", {2012, 1, 31}, 1, "2012-02-29"},
-        MonthStep{"BackIntoPreviousYear", {2010, 3, 31}, -13, "2009-02-28"},
-        MonthStep{"ForwardAcrossYears", {2010, 11, 15}, 14, "2012-01-15"},
-        MonthStep{"ExactlyBackAYear", {2010, 1, 1}, -12, "2009-01-01"},
-        MonthStep{"BackToDecember", {2010, 1, 10}, -1, "2009-12-10"},
-        MonthStep{"YearStepClampsLeapDay", {2012, 2, 29}, 12, "2013-02-28"},
-        MonthStep{"LastMonth", {9999, 11, 30}, 1, "9999-12-30"},
-        MonthStep{"FirstMonth", {1, 2, 28}, -1, "0001-01-28"},
-        MonthStep{"YearsToTheLastYear", {2010, 6, 1}, 12 * 7989, "9999-06-01"},
-        MonthStep{"FirstToLastMonth", {1, 1, 31}, 12 * 9999 - 1, "9999-12-31"},
-        MonthStep{"LastToFirstMonth", {9999, 12, 31}, -(12 * 9999 - 1), "0001-01-31"},
-        MonthStep{"PastTheLastMonth", {9999, 12, 31}, 1, nullptr},
-        MonthStep{"BeforeTheFirstMonth", {1, 1, 1}, -1, nullptr},
-        MonthStep{"FirstMonthPastTheEnd", {1, 1, 1}, 12 * 9999, nullptr},
-        MonthStep{"LastMonthBeforeTheStart", {9999, 12, 1}, -12 * 9999, nullptr},
-        MonthStep{"YearsPastTheEnd", {2010, 1, 1}, 12 * 7990, nullptr},
-        MonthStep{"YearsBeforeTheStart", {2010, 1, 1}, -12 * 2010, nullptr},
-        MonthStep{"MaxYears", {2010, 1, 1}, 12 * maxYears, nullptr},
-        MonthStep{"MinYears", {2010, 1, 1}, 12 * minYears, nullptr},
-        MonthStep{"Max64", {2010, 1, 1}, max64, nullptr},
-        MonthStep{"Min64", {2010, 1, 1}, min64, nullptr}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Calendar, MoveMonthsTest, testing::Values(
+    MonthStep{"ClampsToFebruary", {2010, 1, 31}, 1, "2010-02-28"},
+    MonthStep{"ClampsToLeapFebruary", {2012, 1, 31}, 1, "2012-02-29"},
+    MonthStep{"BackIntoPreviousYear", {2010, 3, 31}, -13, "2009-02-28"},
+    MonthStep{"ForwardAcrossYears", {2010, 11, 15}, 14, "2012-01-15"},
+    MonthStep{"ExactlyBackAYear", {2010, 1, 1}, -12, "2009-01-01"},
+    MonthStep{"BackToDecember", {2010, 1, 10}, -1, "2009-12-10"},
+    MonthStep{"YearStepClampsLeapDay", {2012, 2, 29}, 12, "2013-02-28"},
+    MonthStep{"LastMonth", {9999, 11, 30}, 1, "9999-12-30"},
+    MonthStep{"FirstMonth", {1, 2, 28}, -1, "0001-01-28"},
+    MonthStep{"YearsToTheLastYear", {2010, 6, 1}, 12 * 7989, "9999-06-01"},
+    MonthStep{"FirstToLastMonth", {1, 1, 31}, 12 * 9999 - 1, "9999-12-31"},
+    MonthStep{"LastToFirstMonth", {9999, 12, 31}, -(12 * 9999 - 1), "0001-01-31"},
+    MonthStep{"PastTheLastMonth", {9999, 12, 31}, 1, nullptr},
+    MonthStep{"BeforeTheFirstMonth", {1, 1, 1}, -1, nullptr},
+    MonthStep{"FirstMonthPastTheEnd", {1, 1, 1}, 12 * 9999, nullptr},
+    MonthStep{"LastMonthBeforeTheStart", {9999, 12, 1}, -12 * 9999, nullptr},
+    MonthStep{"YearsPastTheEnd", {2010, 1, 1}, 12 * 7990, nullptr},
+    MonthStep{"YearsBeforeTheStart", {2010, 1, 1}, -12 * 2010, nullptr},
+    MonthStep{"MaxYears", {2010, 1, 1}, 12 * maxYears, nullptr},
+    MonthStep{"MinYears", {2010, 1, 1}, 12 * minYears, nullptr},
+    MonthStep{"Max64", {2010, 1, 1}, max64, nullptr},
+    MonthStep{"Min64", {2010, 1, 1}, min64, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Calendar, CurrentDateCanBeFixed)
 {

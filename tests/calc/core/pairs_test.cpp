@@ -96,13 +96,15 @@ TEST_P(EveryPair, MatchesTheTableAndShiftsBack)
 
 // Four years from a January hold one 29 February; the misses run from it to every 29th, 30th and
 // 31st from the next March on.
-INSTANTIATE_TEST_SUITE_P(Windows, EveryPair,
-    testing::Values(Window{"AroundDayZero", {1898, 9, 1}, {1901, 3, 31}, 0},
-        Window{"AcrossALeapDay", {2011, 9, 1}, {2013, 3, 31}, 3},
-        Window{"FourYearsFrom2015", {2015, 1, 1}, {2018, 12, 31}, 55},
-        Window{"FourYearsFrom1896", {1896, 1, 1}, {1899, 12, 31}, 84},
-        Window{"LastYears", {9997, 1, 1}, {9999, 12, 31}, 0}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Windows, EveryPair, testing::Values(
+    Window{"AroundDayZero", {1898, 9, 1}, {1901, 3, 31}, 0},
+    Window{"AcrossALeapDay", {2011, 9, 1}, {2013, 3, 31}, 3},
+    Window{"FourYearsFrom2015", {2015, 1, 1}, {2018, 12, 31}, 55},
+    Window{"FourYearsFrom1896", {1896, 1, 1}, {1899, 12, 31}, 84},
+    Window{"LastYears", {9997, 1, 1}, {9999, 12, 31}, 0}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Pairs, RandomPairsAcrossTheWholeCalendar)
 {
