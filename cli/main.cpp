@@ -76,7 +76,7 @@ int main(int argc, char **argv)
         names.push_back(command->App->get_name());
     }
 
-    auto const arguments = cli::TakeFormats(argc, argv);
+    auto const arguments = cli::TakeFormats(argc, argv, names);
     // Help is asked for before anything else is checked, so that it shows whatever follows.
     if (arguments.Help) {
         for (auto const &command : commands)

@@ -84,7 +84,7 @@ CLI::Option *AddThreads(CLI::App &command, unsigned &threads, const std::string 
         ->type_name("N");
 }
 
-Arguments TakeFormats(int argc, char **argv)
+Arguments TakeFormats(int argc, char **argv, const std::vector<std::string> &commands)
 {
     Arguments arguments;
     bool options = true; // before "--"
@@ -93,7 +93,10 @@ Arguments TakeFormats(int argc, char **argv)
         if (options && arg == "--") {
             options = false;
         } else if (options && arg == "--format") {
-            arguments.Formats.push_back(i + 1 < argc ? argv[++i] : "");
+            // A command after it is the command, not a format: the value was left out.
+            bool const value = i + 1 < argc
+                && std::find(commands.begin(), commands.end(), argv[i + 1]) == commands.end();
+            arguments.Formats.push_back(value ? argv[++i] : "");
             continue;
         } else if (options && arg.starts_with("--format=")) {
             arguments.Formats.push_back(arg.substr(9));

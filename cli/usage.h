@@ -38,7 +38,7 @@ struct Arguments
     bool Help = false; // -h or --help anywhere before "--"
     std::string Command; // the first word that is not an option
 };
-Arguments TakeFormats(int argc, char **argv);
+Arguments TakeFormats(int argc, char **argv, const std::vector<std::string> &commands);
 
 // The one decision on --format: the format, or why the values given cannot be.
 std::variant<Format, std::string> DecideFormat(

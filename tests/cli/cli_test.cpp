@@ -1115,6 +1115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::Values(
     RefusalCase{"FormatTwiceAfter", {"diff", "2010-01-01", "2010-01-02", "--format", "json", "--format", "iso"}, "--format: given 2 times ('json', then 'iso'); give it once"},
     RefusalCase{"FormatTwiceAround", {"--format", "json", "diff", "2010-01-01", "2010-01-02", "--format", "iso"}, "--format: given 2 times ('json', then 'iso'); give it once"},
     RefusalCase{"FormatWithoutValue", {"diff", "2010-01-01", "2010-01-02", "--format"}, "--format: a value is missing: text, json or iso"},
+    RefusalCase{"FormatBeforeTheCommandWithoutValue", {"--format", "diff", "2010-01-01", "2010-01-02"}, "--format: a value is missing: text, json or iso"},
     RefusalCase{"FormatEmpty", {"shift", "2010-01-01", "--format="}, "--format: a value is missing: text, json or iso"},
     RefusalCase{"FormatUnknown", {"diff", "2010-01-01", "2010-01-02", "--format=xml"}, "--format: expected text, json or iso, got 'xml'"},
     RefusalCase{"FormatOfAnotherCommand", {"selftest", "--format", "iso"}, "--format: selftest prints text or json, not iso"},
