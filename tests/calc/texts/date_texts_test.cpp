@@ -37,6 +37,19 @@ TEST_F(DateTexts, FollowTheLocale)
     EXPECT_EQ(ShortDateText(D(1992, 6, 19)), "19.06.92");
 }
 
+// The bridge to QDate names the same day as the core's own conversion, for every day there is.
+TEST(QDateBridge, EveryDayBothWays)
+{
+    for (std::int64_t day = FirstDay; day <= LastDay; ++day) {
+        QDate const date = ToQDate(static_cast<TDateTime>(day));
+        Ymd const ymd = CivilFromDays(day);
+        ASSERT_EQ(date, QDate(ymd.Year, ymd.Month, ymd.Day)) << day;
+        ASSERT_EQ(FromQDate(date), static_cast<TDateTime>(day)) << day;
+    }
+    EXPECT_EQ(ToQDate(0.75), QDate(1899, 12, 30));
+    EXPECT_EQ(ToQDate(-1.25), QDate(1899, 12, 29)) << "the day of a time before day 0";
+}
+
 // The time locale ranks as the C library ranks it, LC_TIME before LANG.
 TEST_F(DateTexts, ProcessLocaleFromTheEnvironment)
 {
