@@ -35,11 +35,25 @@ TErrDlg::TErrDlg(QWidget *parent)
     option.setTextDirection(Qt::LeftToRight);
     ui->Memo1->document()->setDefaultTextOption(option);
 
+    for (auto *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        Highlights.emplace_back(control).Apply();
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->Memo1, ui->Memo2, ui->OKBtn})
+        RingFocus(control);
+
     connect(ui->OKBtn, &QPushButton::clicked, this, &TErrDlg::OKBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TErrDlg::CancelBtnClick);
 }
 
 TErrDlg::~TErrDlg() = default;
+
+void TErrDlg::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        for (auto const &highlight : Highlights)
+            highlight.Apply();
+    }
+}
 
 int TErrDlg::exec()
 {

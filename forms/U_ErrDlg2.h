@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenter.h"
+#include "readable_colours.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -54,6 +55,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void OKBtnClick();
@@ -63,4 +65,6 @@ private:
     bool shownModal = false;
     calc::SelfTestTally tally;
     bool runDone = false;
+    // On each control, as the dialog itself follows the user's palette in full.
+    std::vector<HighlightColours> Highlights;
 };

@@ -42,6 +42,8 @@ TForm1::TForm1(QWidget *parent)
     }
     PanelFields.emplace_back(ui->Addbtn);
     PanelFields.emplace_back(ui->SubtractBtn);
+    Highlights.emplace_back(ui->Panel1);
+    RingFocus(ui->Memo1);
     ApplyColours();
 
     connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);
@@ -82,6 +84,8 @@ void TForm1::ApplyColours()
         fixed.Apply();
     for (auto const &field : PanelFields)
         field.Apply();
+    for (auto const &highlight : Highlights)
+        highlight.Apply();
 }
 
 void TForm1::FormCreate()

@@ -59,4 +59,5 @@ private:
     // The designed text colours on backgrounds that follow the user's palette.
     std::vector<FixedTextColour> FixedTexts;
     std::vector<PanelFieldColours> PanelFields;
+    std::vector<HighlightColours> Highlights;
 };

@@ -1,6 +1,9 @@
 #include "readable_colours.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFocusFrame>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,53 @@ double Luminance(const QColor &c)
 {
     return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
 }
+
+// The colour moved toward black or white, whichever lies further from `behind`, by the least
+// step (of twenty) after which `enough` holds.
+template <class Enough>
+QColor StandingOut(const QColor &colour, const QColor &behind, Enough enough)
+{
+    QColor const target = ContrastRatio(behind, Qt::black) > ContrastRatio(behind, Qt::white)
+        ? Qt::black
+        : Qt::white;
+    QColor moved = colour;
+    for (int step = 1; step <= 20 && !enough(moved); ++step) {
+        double const t = step / 20.0;
+        moved = QColor::fromRgbF(colour.redF() + (target.redF() - colour.redF()) * t,
+            colour.greenF() + (target.greenF() - colour.greenF()) * t,
+            colour.blueF() + (target.blueF() - colour.blueF()) * t);
+    }
+    return moved;
+}
+
+// Shows the ring while its control has the focus; the control owns it. The frame follows the
+// control's showing and hiding while it is set, so it is set only while the focus lasts.
+class FocusRing : public QObject
+{
+public:
+    explicit FocusRing(QWidget *control)
+        : QObject(control)
+        , control(control)
+        , frame(new QFocusFrame(control->parentWidget()))
+    {
+        frame->hide();
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window may have deleted the frame first, when it closes.
+        if (frame && event->type() == QEvent::FocusIn)
+            frame->setWidget(control);
+        else if (frame && event->type() == QEvent::FocusOut)
+            frame->setWidget(nullptr);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *control;
+    QPointer<QFocusFrame> frame;
+};
 
 } // namespace
 
@@ -76,4 +126,37 @@ void PanelFieldColours::Apply() const
             reads ? user.color(group, QPalette::Text) : panel.color(group, QPalette::WindowText));
     }
     widget->setPalette(palette);
+}
+
+HighlightColours::HighlightColours(QWidget *widget)
+    : widget(widget)
+{ }
+
+void HighlightColours::Apply() const
+{
+    QPalette const user = QApplication::palette(widget);
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        // Styles draw focus frames in the highlight or a shade darker (Fusion: by a fifth).
+        QColor const behind = palette.color(group, QPalette::Window);
+        QColor const highlight
+            = StandingOut(user.color(group, QPalette::Highlight), behind, [&](const QColor &c) {
+                  return ContrastRatio(c, behind) >= GraphicContrast
+                      && ContrastRatio(c.darker(125), behind) >= GraphicContrast;
+              });
+        QColor text = user.color(group, QPalette::HighlightedText);
+        if (ContrastRatio(text, highlight) < ReadableContrast) {
+            text = ContrastRatio(Qt::black, highlight) > ContrastRatio(Qt::white, highlight)
+                ? Qt::black
+                : Qt::white;
+        }
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, text);
+    }
+    widget->setPalette(palette);
+}
+
+void RingFocus(QWidget *control)
+{
+    new FocusRing(control);
 }

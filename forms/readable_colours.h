@@ -12,6 +12,9 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // The least contrast text keeps with the background behind it.
 inline constexpr double ReadableContrast = 4.5;
 
+// The least contrast a control's graphics keep with what is drawn behind them.
+inline constexpr double GraphicContrast = 3.0;
+
 // A text colour the window fixes, drawn on a background that follows the user's palette. Where
 // the fixed colour reads too faintly on the palette's background, the first palette colour named
 // in `fallbacks` that reads well takes its place (the one of most contrast if none does).
@@ -45,3 +48,22 @@ public:
 private:
     QWidget *widget;
 };
+
+// The selection colour, in which the styles also draw focus frames, on a widget and what it
+// holds: the user's where it stands out from the widget's background at 3:1, else moved toward
+// black (on a light background) or white until it does, its text then black or white.
+class HighlightColours
+{
+public:
+    explicit HighlightColours(QWidget *widget);
+
+    // Sets the colours for the application's palette as it is now.
+    void Apply() const;
+
+private:
+    QWidget *widget;
+};
+
+// Rings a control in its text colour while it has the focus, for controls whose style shows the
+// focus faintly or not at all: text areas, and a default button drawn framed with or without it.
+void RingFocus(QWidget *control);

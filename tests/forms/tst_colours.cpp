@@ -79,9 +79,6 @@ double TextContrast(const QImage &image, QRect area)
     return best;
 }
 
-// The least contrast a control's graphics keep with what is drawn behind them.
-constexpr double GraphicContrast = 3.0;
-
 // The five schemes every test runs under: the default, two dark ones of the desktop
 // configuration tool as Debian ships them, white on black, and a widespread desktop's dark one.
 std::vector<std::pair<const char *, QPalette>> Schemes()
@@ -133,6 +130,21 @@ double ChangeContrast(const QImage &before, const QImage &after, QRect area)
             best = std::max(best, ContrastRatio(before.pixel(x, y), after.pixel(x, y)));
     }
     return best;
+}
+
+// How many pixels of the area a change of state drew anew in a colour 3:1 from `behind`.
+int ChangedPixels(const QImage &before, const QImage &after, const QRegion &area, QColor behind)
+{
+    int changed = 0;
+    for (QRect const &rect : area) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                changed += before.pixel(x, y) != after.pixel(x, y)
+                    && ContrastRatio(after.pixel(x, y), behind) >= GraphicContrast;
+            }
+        }
+    }
+    return changed;
 }
 
 QRect InWindow(QWidget *w, QRect area)
@@ -281,6 +293,43 @@ private:
         }
     }
 
+    // The controls as Tab walks through them, each drawn before and after the key: its focus
+    // frame draws a frame's length of pixels 3:1 from the colour behind the control. Only the
+    // border of a text box counts, as its cursor and selection are no frame.
+    static void CheckFocusFrames(QWidget *window)
+    {
+        std::vector<QWidget *> seen;
+        while (seen.size() < 30) {
+            QImage const before = window->grab().toImage();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QImage const after = window->grab().toImage();
+            QWidget *w = QApplication::focusWidget();
+            QVERIFY(w && w->window() == window);
+            // A spin box or a drop-down passes its focus to its editor.
+            while (qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                || qobject_cast<QComboBox *>(w->parentWidget()))
+                w = w->parentWidget();
+            if (std::find(seen.begin(), seen.end(), w) != seen.end())
+                break;
+            seen.push_back(w);
+            QRect const outer
+                = InWindow(w, w->rect()).adjusted(-2, -2, 2, 2).intersected(after.rect());
+            bool const textBox = qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QLineEdit *>(w)
+                || qobject_cast<QAbstractScrollArea *>(w);
+            QRegion const area
+                = textBox ? QRegion(outer) - QRegion(outer.adjusted(5, 5, -5, -5)) : QRegion(outer);
+            QPoint const outside = outer.topLeft() + QPoint(-1, outer.height() / 2);
+            QColor const behind
+                = before.pixel(before.rect().contains(outside) ? outside : QPoint());
+            int const changed = ChangedPixels(before, after, area, behind);
+            QVERIFY2(changed >= outer.height(),
+                qPrintable(QStringLiteral("focus frame of %1: %2 pixels at 3:1")
+                               .arg(Name(w))
+                               .arg(changed)));
+        }
+        QVERIFY(seen.size() >= 5);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -341,23 +390,33 @@ private slots:
     void graphicsStandOutInEveryScheme_data()
     {
         QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("switched");
         for (auto const &[name, palette] : Schemes())
-            QTest::newRow(name) << palette;
+            QTest::newRow(name) << palette << false;
+        QTest::newRow("white on black after start") << HighContrastPalette() << true;
     }
     void graphicsStandOutInEveryScheme()
     {
         QFETCH(QPalette, palette);
-        QApplication::setPalette(palette);
+        QFETCH(bool, switched);
+        if (!switched)
+            QApplication::setPalette(palette);
         Open();
+        if (switched) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
         auto *type = Get<QComboBox>("CalcType");
         for (int mode : {0, 1}) {
             type->setCurrentIndex(mode);
             CheckArrows(form.get());
             CheckMarks(form.get());
+            CheckFocusFrames(form.get());
         }
         form_test::Activate(dialog);
         CheckArrows(dialog);
         CheckMarks(dialog);
+        CheckFocusFrames(dialog);
     }
 
     // The footer follows the palette's link colour where the designed blue is too faint.
