@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under Xvfb at 96 DPI with a window manager, from the ci build:
 # the English windows (main-window.png and checking-dialog.png, at 192 DPI too, and
-# main-window-dark.png under a dark colour scheme) and the translated ones
+# main-window-dark.png under a dark colour scheme; main-window-shift-<scheme>.png and
+# checking-dialog-waves.png under dark, qt6ct's waves and white-on-black schemes) and the translated ones
 # (main-window-<language>.png, checking-dialog-<language>.png).
 # scripts/screenshots.sh [LANGUAGE...]    only the translated windows, of these languages
 set -euo pipefail
@@ -37,6 +38,10 @@ if [ $# -eq 0 ]; then
     shoot docs/main-window.png "$snapshot" main
     shoot docs/checking-dialog.png "$snapshot" dialog
     shoot docs/main-window-dark.png "$snapshot" main en_US dark
+    for scheme in dark waves contrast; do
+        shoot "docs/main-window-shift-$scheme.png" "$snapshot" shift en_US "$scheme"
+    done
+    shoot docs/checking-dialog-waves.png "$snapshot" dialog en_US waves
     shoot docs/main-window-192dpi.png env QT_SCALE_FACTOR=2 "$snapshot" main
     shoot docs/checking-dialog-192dpi.png env QT_SCALE_FACTOR=2 "$snapshot" dialog
 fi

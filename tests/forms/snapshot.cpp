@@ -3,7 +3,8 @@
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
 //   forms_snapshot shift    the main window after a date was shifted (not in docs/)
 // A language as second argument ("de", "ja") shows the windows in it, dates in its formats; a
-// third argument "dark" shows them under a dark colour scheme. scripts/screenshots.sh takes them.
+// third argument names a colour scheme: "dark", "darker" and "waves" (qt6ct's), "contrast" (white
+// on black) or "breeze" (a Breeze-Dark-like one). scripts/screenshots.sh takes them.
 #include "U_Ovrin2.h"
 #include "dark_palette.h"
 #include "date_picker.h"
@@ -30,8 +31,17 @@ int main(int argc, char *argv[])
     calc::SetFixedToday(calc::MakeDate(2020, 6, 15));
     bool const dialog = argc > 1 && std::strcmp(argv[1], "dialog") == 0;
     bool const shift = argc > 1 && std::strcmp(argv[1], "shift") == 0;
-    if (argc > 3 && std::strcmp(argv[3], "dark") == 0)
-        QApplication::setPalette(DarkPalette());
+    if (argc > 3) {
+        QString const scheme = QString::fromLatin1(argv[3]);
+        if (scheme == QLatin1String("dark"))
+            QApplication::setPalette(DarkPalette());
+        else if (scheme == QLatin1String("contrast"))
+            QApplication::setPalette(HighContrastPalette());
+        else if (scheme == QLatin1String("breeze"))
+            QApplication::setPalette(BreezeDarkLikePalette());
+        else
+            QApplication::setPalette(Qt6ctScheme(scheme));
+    }
 
     TForm1 form;
     form.show();
