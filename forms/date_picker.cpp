@@ -202,7 +202,17 @@ void TDateTimePicker::keyPressEvent(QKeyEvent *event)
     // character of it is taken as typed, the blank of ". " as well as the dot.
     QString const typed = event->text();
     QLineEdit *edit = lineEdit();
-    if (typed.size() == 1 && !typed[0].isDigit() && !movedOnByItself.isEmpty()) {
+    bool const atEnd = !edit->hasSelectedText() && edit->cursorPosition() == edit->text().size();
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && atEnd
+        && !movedOnByItself.isEmpty() && edit->text().endsWith(movedOnByItself)) {
+        // Takes back the separator the box put in, and not the digit typed before it as well.
+        edit->setText(edit->text().chopped(movedOnByItself.size()));
+        movedOnByItself.clear();
+        event->accept();
+        return;
+    }
+    if (typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit()
+        && !movedOnByItself.isEmpty()) {
         qsizetype const at = movedOnByItself.indexOf(typed[0], 0, Qt::CaseInsensitive);
         if (at >= 0) {
             movedOnByItself.remove(0, at + 1);
@@ -210,8 +220,7 @@ void TDateTimePicker::keyPressEvent(QKeyEvent *event)
             return;
         }
         // Another separator than the format's: the text keeps the one typed.
-        if (!typed[0].isSpace() && edit->text().endsWith(movedOnByItself)
-            && !edit->hasSelectedText())
+        if (!typed[0].isSpace() && atEnd && edit->text().endsWith(movedOnByItself))
             edit->setText(edit->text().chopped(movedOnByItself.size()));
     }
     movedOnByItself.clear();

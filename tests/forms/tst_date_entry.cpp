@@ -149,37 +149,49 @@ private slots:
 
     // Separators of a dot and a blank, which the box puts in after a full field, are typed over
     // rather than doubled; in Arabic locales they come without the format's direction marks,
-    // which would show typed Latin digits in another order.
+    // which would show typed Latin digits in another order. Backspace (\b) right after one takes
+    // back the separator alone; Delete (\x7f) at the end changes nothing.
     void typedTextReadsAsTyped_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
         // clang-format off
-        QTest::newRow("hu_HU") << Hu << "2012. 02. 30.";
-        QTest::newRow("hu_HU dots only") << Hu << "2012.02.30.";
-        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "12. 2. 30.";
-        QTest::newRow("hr_HR") << QLocale(QLocale::Croatian, QLocale::Croatia) << "30. 02. 2012.";
-        QTest::newRow("bs_BA") << QLocale(QLocale::Bosnian, QLocale::BosniaAndHerzegowina) << "30. 2. 2012.";
-        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "30/2/2010";
-        QTest::newRow("ar_DZ") << QLocale(QLocale::Arabic, QLocale::Algeria) << "30/2/2010";
-        QTest::newRow("en_US") << Us << "2/30/2012";
+        QTest::newRow("hu_HU") << Hu << "2012. 02. 30." << "2012. 02. 30.";
+        QTest::newRow("hu_HU dots only") << Hu << "2012.02.30." << "2012. 02. 30.";
+        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "12. 2. 30." << "12. 2. 30.";
+        QTest::newRow("hr_HR") << QLocale(QLocale::Croatian, QLocale::Croatia) << "30. 02. 2012." << "30. 02. 2012.";
+        QTest::newRow("bs_BA") << QLocale(QLocale::Bosnian, QLocale::BosniaAndHerzegowina) << "30. 2. 2012." << "30. 2. 2012.";
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "30/2/2010" << "30/2/2010";
+        QTest::newRow("ar_DZ") << QLocale(QLocale::Arabic, QLocale::Algeria) << "30/2/2010" << "30/2/2010";
+        QTest::newRow("en_US") << Us << "2/30/2012" << "2/30/2012";
+        QTest::newRow("en_US another separator") << Us << "12-25" << "12-25/";
+        QTest::newRow("en_US backspace") << Us << "12\b" << "12";
+        QTest::newRow("en_US backspace twice") << Us << "12\b\b" << "1";
+        QTest::newRow("hu_HU backspace") << Hu << "2012\b" << "2012";
+        QTest::newRow("en_US delete at the end") << Us << "12\x7f" << "12/";
         // clang-format on
     }
     void typedTextReadsAsTyped()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
         OpenIn(locale);
         auto *picker = From();
-        form_test::Type(picker, typed);
-        QString expected = typed;
-        // Dots alone are the user's; the box has put in the blanks after the first two.
-        if (!typed.contains(u' ') && picker->displayFormat().contains(u' '))
-            expected = QStringLiteral("2012. 02. 30.");
-        QCOMPARE(picker->text(), expected);
+        form_test::Type(picker, QString());
+        for (QChar c : keys) {
+            if (c == u'\b')
+                QTest::keyClick(picker, Qt::Key_Backspace);
+            else if (c == u'\x7f')
+                QTest::keyClick(picker, Qt::Key_Delete);
+            else
+                QTest::keyClick(picker, char(c.unicode()));
+        }
+        QCOMPARE(picker->text(), shown);
         QVERIFY(!picker->IsValid());
         QTest::keyClick(picker, Qt::Key_Tab);
-        QCOMPARE(picker->text(), expected);
+        QCOMPARE(picker->text(), shown);
     }
 
     // Text that is no date stays in view whole, the mark beside it: in every short format the
