@@ -17,6 +17,12 @@ void AppendNumber(std::string &out, std::int64_t n)
     out.append(digits, end);
 }
 
+// A literal, its length known here rather than counted on each line.
+template <std::size_t N> void Put(std::string &out, const char (&text)[N])
+{
+    out.append(text, N - 1);
+}
+
 // A JSON string as nlohmann::json writes valid UTF-8: the quote, the backslash and control
 // characters escaped, the rest as it is.
 void AppendJsonString(std::string &out, std::string_view text)
@@ -142,17 +148,21 @@ void AppendShift(std::string &out, std::string_view date, std::int32_t years, st
         break;
     case Format::Json:
         // As nlohmann::json writes the object (keys in order), without building one per line.
-        out += "{\"date\":";
-        AppendJsonString(out, date);
-        out += ",\"days\":";
+        // The date was read as YYYY-MM-DD: nothing in it to escape.
+        Put(out, "{\"date\":\"");
+        out += date;
+        Put(out, "\",\"days\":");
         AppendNumber(out, days);
-        out += ",\"months\":";
+        Put(out, ",\"months\":");
         AppendNumber(out, months);
-        out += ",\"result\":\"";
+        Put(out, ",\"result\":\"");
         out += result;
-        out += subtract ? "\",\"subtract\":true,\"text\":" : "\",\"subtract\":false,\"text\":";
+        if (subtract)
+            Put(out, "\",\"subtract\":true,\"text\":");
+        else
+            Put(out, "\",\"subtract\":false,\"text\":");
         AppendJsonString(out, shifted.Text);
-        out += ",\"years\":";
+        Put(out, ",\"years\":");
         AppendNumber(out, years);
         out += '}';
         break;

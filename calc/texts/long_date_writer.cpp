@@ -39,7 +39,11 @@ LongDateWriter::LongDateWriter()
         return;
     for (char32_t i = 0; i < 10; ++i) {
         char32_t const digit = zero[0] + i;
-        digits[i] = Utf8(QString::fromUcs4(&digit, 1));
+        auto const text = Utf8(QString::fromUcs4(&digit, 1));
+        if (text.size() > digits[i].size() || (i > 0 && text.size() != digitBytes))
+            return;
+        digitBytes = text.size();
+        std::copy(text.begin(), text.end(), digits[i].begin());
     }
     for (int i = 0; i < 7; ++i) {
         shortDays[i] = Utf8(locale.dayName(i + 1, QLocale::ShortFormat));
@@ -57,7 +61,7 @@ LongDateWriter::LongDateWriter()
             longMonths[i] = Utf8(standalone ? locale.standaloneMonthName(i + 1, QLocale::LongFormat)
                                             : locale.monthName(i + 1, QLocale::LongFormat));
         }
-        bool same = true;
+        bool same = LongestText() <= MostBytes;
         std::string text;
         for (std::size_t i = 0; same && i < probes.size(); ++i) {
             text.clear();
@@ -143,16 +147,55 @@ bool LongDateWriter::Parse(const std::string &pattern)
     return true;
 }
 
-void LongDateWriter::AppendDigits(std::string &out, unsigned n, int width) const
+std::size_t LongDateWriter::LongestText() const
 {
-    char text[8];
+    auto const longest = [](const auto &names) {
+        std::size_t most = 0;
+        for (auto const &name : names)
+            most = std::max(most, name.size());
+        return most;
+    };
+    std::size_t bytes = 0;
+    for (auto const &piece : pieces) {
+        switch (piece.Kind) {
+        case Field::Text:
+            bytes += piece.Text.size();
+            break;
+        case Field::ShortDay:
+            bytes += longest(shortDays);
+            break;
+        case Field::LongDay:
+            bytes += longest(longDays);
+            break;
+        case Field::ShortMonth:
+            bytes += longest(shortMonths);
+            break;
+        case Field::LongMonth:
+            bytes += longest(longMonths);
+            break;
+        default:
+            bytes += 4 * digitBytes; // the year's four digits at most
+        }
+    }
+    return bytes;
+}
+
+char *LongDateWriter::WriteDigits(char *at, unsigned n, int width) const
+{
+    unsigned char figures[4];
     int length = 0;
     do {
-        text[length++] = static_cast<char>(n % 10);
+        figures[length++] = static_cast<unsigned char>(n % 10);
         n /= 10;
     } while (n > 0 || length < width);
-    while (length > 0)
-        out += digits[static_cast<unsigned char>(text[--length])];
+    while (length > 0) {
+        auto const &digit = digits[figures[--length]];
+        if (digitBytes == 1)
+            *at++ = digit[0];
+        else
+            at = std::copy_n(digit.begin(), digitBytes, at);
+    }
+    return at;
 }
 
 void LongDateWriter::Write(std::string &out, std::int64_t day) const
@@ -160,43 +203,48 @@ void LongDateWriter::Write(std::string &out, std::int64_t day) const
     auto const date = CivilFromDays(day);
     // Day 0 was a Saturday; Monday is 0 here.
     auto const weekday = static_cast<std::size_t>(((day + 5) % 7 + 7) % 7);
+    char text[MostBytes];
+    char *at = text;
+    auto const put
+        = [&at](const std::string &part) { at = std::copy(part.begin(), part.end(), at); };
     for (auto const &piece : pieces) {
         switch (piece.Kind) {
         case Field::Text:
-            out += piece.Text;
+            put(piece.Text);
             break;
         case Field::Day:
-            AppendDigits(out, date.Day, 1);
+            at = WriteDigits(at, date.Day, 1);
             break;
         case Field::Day2:
-            AppendDigits(out, date.Day, 2);
+            at = WriteDigits(at, date.Day, 2);
             break;
         case Field::ShortDay:
-            out += shortDays[weekday];
+            put(shortDays[weekday]);
             break;
         case Field::LongDay:
-            out += longDays[weekday];
+            put(longDays[weekday]);
             break;
         case Field::Month:
-            AppendDigits(out, date.Month, 1);
+            at = WriteDigits(at, date.Month, 1);
             break;
         case Field::Month2:
-            AppendDigits(out, date.Month, 2);
+            at = WriteDigits(at, date.Month, 2);
             break;
         case Field::ShortMonth:
-            out += shortMonths[date.Month - 1u];
+            put(shortMonths[date.Month - 1u]);
             break;
         case Field::LongMonth:
-            out += longMonths[date.Month - 1u];
+            put(longMonths[date.Month - 1u]);
             break;
         case Field::Year2:
-            AppendDigits(out, date.Year % 100u, 2);
+            at = WriteDigits(at, date.Year % 100u, 2);
             break;
         case Field::Year4:
-            AppendDigits(out, date.Year, 4);
+            at = WriteDigits(at, date.Year, 4);
             break;
         }
     }
+    out.append(text, at);
 }
 
 void LongDateWriter::Append(std::string &out, TDateTime t) const

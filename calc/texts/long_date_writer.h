@@ -49,12 +49,17 @@ private:
         std::string Text; // for Field::Text
     };
 
+    // The longest text a date can have, so that it is built on the stack and stored at once.
+    static constexpr std::size_t MostBytes = 256;
+
     bool Parse(const std::string &pattern);
+    std::size_t LongestText() const;
     void Write(std::string &out, std::int64_t day) const;
-    void AppendDigits(std::string &out, unsigned n, int width) const;
+    char *WriteDigits(char *at, unsigned n, int width) const;
 
     std::vector<Piece> pieces;
-    std::array<std::string, 10> digits;
+    std::array<std::array<char, 4>, 10> digits{}; // the locale's, in UTF-8
+    std::size_t digitBytes = 0; // each
     std::array<std::string, 7> shortDays, longDays; // Monday first
     std::array<std::string, 12> shortMonths, longMonths;
     bool compiled = false;
