@@ -81,11 +81,23 @@ double TextContrast(const QImage &image, QRect area)
 
 // The five schemes every test runs under: the default, two dark ones of the desktop
 // configuration tool as Debian ships them, white on black, and a widespread desktop's dark one.
+// The palette the platform theme gave the program before a test set one. OVRIN_EXPECT_SCHEME
+// names the qt6ct scheme of a run under qt6ct's own theme and style.
+QPalette &DesktopPalette()
+{
+    static QPalette palette;
+    return palette;
+}
+
 std::vector<std::pair<const char *, QPalette>> Schemes()
 {
-    return {{"default", QPalette()}, {"qt6ct darker", Qt6ctScheme(QStringLiteral("darker"))},
+    std::vector<std::pair<const char *, QPalette>> schemes{{"default", QPalette()},
+        {"qt6ct darker", Qt6ctScheme(QStringLiteral("darker"))},
         {"qt6ct waves", Qt6ctScheme(QStringLiteral("waves"))},
         {"white on black", HighContrastPalette()}, {"breeze dark like", BreezeDarkLikePalette()}};
+    if (qEnvironmentVariableIsSet("OVRIN_EXPECT_SCHEME"))
+        schemes.emplace_back("desktop", DesktopPalette());
+    return schemes;
 }
 
 // The arrows of a box, in its own coordinates: two for a spin box, one for a drop-down.
@@ -334,6 +346,13 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        DesktopPalette() = QApplication::palette();
+        if (qEnvironmentVariableIsSet("OVRIN_EXPECT_SCHEME")) {
+            QPalette const scheme = Qt6ctScheme(qEnvironmentVariable("OVRIN_EXPECT_SCHEME"));
+            QCOMPARE(QApplication::style()->name(), QStringLiteral("qt6ct-style"));
+            for (auto role : {QPalette::Window, QPalette::Button, QPalette::Highlight})
+                QCOMPARE(DesktopPalette().color(role), scheme.color(role));
+        }
         for (auto const *name : {"darker", "waves"}) {
             QVERIFY2(QFile::exists(QStringLiteral("/usr/share/qt6ct/colors/%1.conf").arg(name)),
                 "qt6ct's colour schemes are missing: scripts/deps.sh installs them");
