@@ -5,6 +5,7 @@
 #include "command.h"
 #include "pool.h"
 #include "usage.h"
+#include "workdays_command.h"
 
 #include "selftest.h"
 
@@ -103,6 +104,11 @@ public:
             ->type_name("N")
             ->capture_default_str();
         AddThreads(*App, threads, "Threads to use (default: one per CPU it may use)");
+        App->add_flag("--workdays", workdays,
+               "Check the working days instead: both laws of counting and "
+               "adding, by --weekend and --holidays")
+            ->disable_flag_override();
+        workdaysArguments.Add(*App);
         AddFormatHelp(*App, Formats);
     }
 
@@ -111,6 +117,8 @@ public:
         if (*ParseIsoDate(toText) < *ParseIsoDate(fromText))
             return "--to: expected a date not before --from " + fromText + ", got "
                 + Quoted(toText);
+        if (!workdays && workdaysArguments.Given())
+            return "--weekend and --holidays: only with --workdays";
         return {};
     }
 
@@ -120,12 +128,16 @@ private:
     std::string fromText, toText;
     std::int32_t limit = 1;
     unsigned threads = UsableCpus();
+    bool workdays = false;
+    WorkdaysArguments workdaysArguments;
 };
 
 int AuditRun::Run(const Context &context)
 {
     auto const first = *ParseIsoDate(fromText);
     auto const last = *ParseIsoDate(toText);
+    if (workdays)
+        return RunAuditWorkdays(context, first, last, threads, workdaysArguments);
     struct sigaction stop = {};
     stop.sa_handler = RequestStop;
     sigemptyset(&stop.sa_mask);

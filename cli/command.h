@@ -42,5 +42,7 @@ std::unique_ptr<Command> DiffCommand(CLI::App &app);
 std::unique_ptr<Command> ShiftCommand(CLI::App &app);
 std::unique_ptr<Command> SelfTestCommand(CLI::App &app);
 std::unique_ptr<Command> AuditCommand(CLI::App &app);
+std::unique_ptr<Command> WorkdaysCommand(CLI::App &app);
+std::unique_ptr<Command> RegionsCommand(CLI::App &app);
 
 } // namespace cli

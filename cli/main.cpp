@@ -70,6 +70,8 @@ int main(int argc, char **argv)
     commands.push_back(cli::ShiftCommand(app));
     commands.push_back(cli::SelfTestCommand(app));
     commands.push_back(cli::AuditCommand(app));
+    commands.push_back(cli::WorkdaysCommand(app));
+    commands.push_back(cli::RegionsCommand(app));
     std::vector<std::string> names;
     for (auto const &command : commands) {
         command->App->allow_extras();

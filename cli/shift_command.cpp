@@ -5,8 +5,12 @@
 #include "lines.h"
 #include "stream_command.h"
 #include "usage.h"
+#include "workdays_command.h"
 
 #include "long_date_writer.h"
+
+#include <algorithm>
+#include <array>
 
 namespace cli {
 
@@ -26,9 +30,15 @@ public:
             ->check(IsoDate(true))
             ->type_name("DATE");
         auto const int32 = Count(Int32Min, Int32Max);
-        App->add_option("--years", years, "Years to move")->transform(int32)->type_name("N");
-        App->add_option("--months", months, "Months to move")->transform(int32)->type_name("N");
-        App->add_option("--days", days, "Days to move")->transform(int32)->type_name("N");
+        counts = {
+            App->add_option("--years", years, "Years to move")->transform(int32)->type_name("N"),
+            App->add_option("--months", months, "Months to move")->transform(int32)->type_name("N"),
+            App->add_option("--days", days, "Days to move")->transform(int32)->type_name("N")};
+        workdaysOption = App->add_option("--workdays", workdays,
+                                "Working days to move instead, by --weekend and --holidays")
+                             ->transform(int32)
+                             ->type_name("N");
+        workdaysArguments.Add(*App);
         App->add_flag("--subtract", subtract, "Move back instead of forward")
             ->disable_flag_override();
         threadsOption = AddStreamThreads(*App, threads);
@@ -37,6 +47,12 @@ public:
 
     std::string Refusal() const override
     {
+        bool const counts = std::any_of(
+            this->counts.begin(), this->counts.end(), [](auto *o) { return o->count() > 0; });
+        if (workdaysOption->count() > 0 && counts)
+            return "--workdays: not with --years, --months or --days";
+        if (workdaysOption->count() == 0 && workdaysArguments.Given())
+            return "--weekend and --holidays: only with --workdays";
         if (dateText != "-" && threadsOption->count() > 0)
             return "--threads: only with DATE -, a stream; one date takes one thread";
         return {};
@@ -45,6 +61,9 @@ public:
     int Run(const Context &context) override
     {
         auto const format = context.OutputFormat;
+        if (workdaysOption->count() > 0)
+            return RunShiftWorkdays(
+                context, dateText, workdays, subtract, workdaysArguments, threads);
         if (dateText == "-") {
             // Texts that need QLocale for each date share the process's locale: one thread then.
             calc::LongDateWriter const texts;
@@ -71,6 +90,10 @@ private:
     std::string dateText;
     std::int32_t years = 0, months = 0, days = 0;
     bool subtract = false;
+    std::array<CLI::Option *, 3> counts{};
+    std::int32_t workdays = 0;
+    CLI::Option *workdaysOption = nullptr;
+    WorkdaysArguments workdaysArguments;
     unsigned threads = 0;
     CLI::Option *threadsOption = nullptr;
 };

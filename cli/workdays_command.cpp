@@ -2,9 +2,12 @@
 
 #include "arguments.h"
 #include "output.h"
+#include "stream_command.h"
+#include "usage.h"
 
 #include "date_texts.h"
 #include "holiday_rules.h"
+#include "workdays_locale.h"
 #include "workdays_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -153,7 +156,10 @@ public:
                 out += shifted.Text;
             out += '\n';
             return LineStatus::Ok;
-        } catch (const std::runtime_error &error) { // WorkdaysError, DateEncodeError
+        } catch (const calc::WorkdaysError &error) {
+            AppendFailure(out, messages, number, error.what(), options.Output);
+            return LineStatus::OutsideCalendar;
+        } catch (const calc::DateEncodeError &error) {
             AppendFailure(out, messages, number, error.what(), options.Output);
             return LineStatus::OutsideCalendar;
         }
@@ -201,73 +207,203 @@ std::string RegionsExpected()
     return "expected a region code as `ovrin-cli regions` lists them (US, GB-ENG, DE-BY, ...)";
 }
 
-int RunWorkdays(
-    std::int64_t from, std::int64_t to, const WorkdaysOptions &options, std::string &out)
+void WorkdaysArguments::Add(CLI::App &command)
 {
+    WeekendOption = command
+                        .add_option("--weekend", Weekend,
+                            "The weekend days: a comma list of mon..sun, or none (default: the "
+                            "locale's)")
+                        ->check(CLI::Validator(
+                            [](std::string &text) {
+                                return ParseWeekend(text)
+                                    ? std::string()
+                                    : WeekendExpected + (", got " + Quoted(text));
+                            },
+                            "", "Weekend"))
+                        ->type_name("DAYS");
+    HolidaysOption = command
+                         .add_option("--holidays", Holidays,
+                             "The public holidays of a region, as `regions` lists them (default: "
+                             "none)")
+                         ->check(CLI::Validator(
+                             [](std::string &text) {
+                                 return FindHolidays(text).Known
+                                     ? std::string()
+                                     : RegionsExpected() + ", got " + Quoted(text);
+                             },
+                             "", "Region"))
+                         ->type_name("REGION");
+}
+
+WorkdaysOptions WorkdaysArguments::Options(Format format) const
+{
+    return {Weekend.empty() ? calc::LocaleWeekend() : *ParseWeekend(Weekend),
+        FindHolidays(Holidays).Region, calc::LocaleLanguage(), format};
+}
+
+namespace {
+
+class WorkdaysRun final : public Command
+{
+public:
+    explicit WorkdaysRun(CLI::App &app)
+    {
+        App = app.add_subcommand("workdays",
+            "The working days from one date to another, with the holidays passed over; FROM '-' "
+            "reads lines 'FROM TO' from standard input");
+        App->add_option("FROM", fromText, "From date, or - for a stream of pairs")
+            ->required()
+            ->check(IsoDate(true))
+            ->type_name("DATE");
+        App->add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
+        arguments.Add(*App);
+        threadsOption = AddStreamThreads(*App, threads);
+        AddFormatHelp(*App, Formats);
+    }
+
+    std::string Refusal() const override
+    {
+        if (fromText == "-" && !toText.empty())
+            return "TO: not with FROM -, which reads the pairs from standard input";
+        if (fromText != "-" && toText.empty())
+            return "TO is required";
+        if (fromText != "-" && threadsOption->count() > 0)
+            return "--threads: only with FROM -, a stream; one count takes one thread";
+        return {};
+    }
+
+    int Run(const Context &context) override
+    {
+        auto const options = arguments.Options(context.OutputFormat);
+        calc::WorkingDays const days(options.Weekend, options.Region);
+        if (fromText == "-")
+            return RunStreamCommand(
+                context.Out, [&] { return WorkdaysLines(days, options); }, threads);
+        auto const from = *ParseIsoDate(fromText), to = *ParseIsoDate(toText);
+        calc::WorkdaysTexts texts;
+        try {
+            calc::CountWorkdays(days, static_cast<calc::TDateTime>(from),
+                static_cast<calc::TDateTime>(to), texts, options.Language);
+        } catch (const calc::WorkdaysError &error) {
+            WriteErrorLine(error.what());
+            return 1;
+        }
+        if (options.Output == Format::Json) {
+            context.Out.Line(CountJson(from, to, texts, options).dump());
+            return 0;
+        }
+        context.Out.Line(texts.Text);
+        for (auto const &holiday : texts.Holidays)
+            context.Out.Line(calc::ShortDateText(static_cast<calc::TDateTime>(holiday.Day)) + '\t'
+                + holiday.Name);
+        return 0;
+    }
+
+private:
+    std::string fromText, toText;
+    WorkdaysArguments arguments;
+    unsigned threads = 0;
+    CLI::Option *threadsOption = nullptr;
+};
+
+class RegionsRun final : public Command
+{
+public:
+    explicit RegionsRun(CLI::App &app)
+    {
+        App = app.add_subcommand(
+            "regions", "The regions whose public holidays are built in: code, name, years covered");
+        AddFormatHelp(*App, Formats);
+    }
+
+    int Run(const Context &context) override
+    {
+        auto const language = calc::LocaleLanguage();
+        for (auto const &region : calc::Regions()) {
+            if (context.OutputFormat == Format::Json) {
+                context.Out.Line(nlohmann::json{{"code", std::string(region.code)},
+                    {"first_year", region.firstYear}, {"last_year", region.lastYear},
+                    {"local_name", std::string(region.localName)},
+                    {"name", std::string(region.name)}}
+                                     .dump());
+                continue;
+            }
+            auto const name = language == region.language ? region.localName : region.name;
+            context.Out.Line(std::string(region.code) + '\t' + std::string(name) + '\t'
+                + std::to_string(region.firstYear) + '-' + std::to_string(region.lastYear));
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> WorkdaysCommand(CLI::App &app)
+{
+    return std::make_unique<WorkdaysRun>(app);
+}
+
+std::unique_ptr<Command> RegionsCommand(CLI::App &app)
+{
+    return std::make_unique<RegionsRun>(app);
+}
+
+int RunShiftWorkdays(const Context &context, const std::string &dateText, std::int64_t n,
+    bool subtract, const WorkdaysArguments &arguments, unsigned threads)
+{
+    auto const options = arguments.Options(context.OutputFormat);
     calc::WorkingDays const days(options.Weekend, options.Region);
-    calc::WorkdaysTexts texts;
+    // Texts that need QLocale for each date share the process's locale: one thread then.
+    calc::LongDateWriter const texts;
+    if (dateText == "-")
+        return RunStreamCommand(
+            context.Out, [&] { return ShiftWorkdaysLines(days, options, n, subtract, texts); },
+            texts.Compiled() ? threads : 1);
+    auto const date = *ParseIsoDate(dateText);
+    calc::ShiftedDate shifted;
     try {
-        calc::CountWorkdays(days, static_cast<calc::TDateTime>(from),
-            static_cast<calc::TDateTime>(to), texts, options.Language);
+        shifted = calc::ShiftWorkdays(days, static_cast<calc::TDateTime>(date), n, subtract);
+    } catch (const calc::WorkdaysError &error) {
+        WriteErrorLine(error.what());
+        return 1;
+    } catch (const calc::DateEncodeError &error) {
+        WriteErrorLine(error.what());
+        return 1;
+    }
+    if (options.Output == Format::Json)
+        context.Out.Line(ShiftJson(date, n, subtract, shifted, options).dump());
+    else if (options.Output == Format::Iso)
+        context.Out.Line(Iso(calc::WholeDays(shifted.Result)));
+    else
+        context.Out.Line(shifted.Text);
+    return 0;
+}
+
+int RunAuditWorkdays(const Context &context, std::int64_t first, std::int64_t last,
+    unsigned threads, const WorkdaysArguments &arguments)
+{
+    auto const options = arguments.Options(context.OutputFormat);
+    calc::WorkingDays const days(options.Weekend, options.Region);
+    WorkdaysAuditResult result;
+    try {
+        result = AuditWorkdays(days, first, last, threads);
     } catch (const calc::WorkdaysError &error) {
         WriteErrorLine(error.what());
         return 1;
     }
     if (options.Output == Format::Json) {
-        out += CountJson(from, to, texts, options).dump();
-        out += '\n';
+        context.Out.Line(nlohmann::json{{"from", Iso(first)}, {"to", Iso(last)},
+            {"weekend", WeekendJson(options.Weekend)}, {"region", RegionJson(options.Region)},
+            {"threads", threads}, {"pairs", result.Pairs}, {"add_failures", result.AddFailures},
+            {"count_failures", result.CountFailures}}
+                             .dump());
         return 0;
     }
-    out += texts.Text;
-    out += '\n';
-    for (auto const &holiday : texts.Holidays) {
-        out += calc::ShortDateText(static_cast<calc::TDateTime>(holiday.Day));
-        out += '\t';
-        out += holiday.Name;
-        out += '\n';
-    }
-    return 0;
-}
-
-int RunShiftWorkdays(std::int64_t date, std::int64_t n, bool subtract,
-    const WorkdaysOptions &options, std::string &out)
-{
-    calc::WorkingDays const days(options.Weekend, options.Region);
-    calc::ShiftedDate shifted;
-    try {
-        shifted = calc::ShiftWorkdays(days, static_cast<calc::TDateTime>(date), n, subtract);
-    } catch (const std::runtime_error &error) { // WorkdaysError, DateEncodeError
-        WriteErrorLine(error.what());
-        return 1;
-    }
-    if (options.Output == Format::Json)
-        out += ShiftJson(date, n, subtract, shifted, options).dump();
-    else if (options.Output == Format::Iso)
-        out += Iso(calc::WholeDays(shifted.Result));
-    else
-        out += shifted.Text;
-    out += '\n';
-    return 0;
-}
-
-int RunRegions(Format format, std::string_view language, std::string &out)
-{
-    for (auto const &region : calc::Regions()) {
-        auto const name = language == region.language ? region.localName : region.name;
-        if (format == Format::Json) {
-            out += nlohmann::json{{"code", std::string(region.code)},
-                {"first_year", region.firstYear}, {"last_year", region.lastYear},
-                {"local_name", std::string(region.localName)}, {"name", std::string(region.name)}}
-                       .dump();
-        } else {
-            out += region.code;
-            out += '\t';
-            out += name;
-            out += '\t';
-            out += std::to_string(region.firstYear) + "-" + std::to_string(region.lastYear);
-        }
-        out += '\n';
-    }
+    context.Out.Line("Pairs checked: " + std::to_string(result.Pairs));
+    context.Out.Line(
+        "Pairs where adding the count misses the to date: " + std::to_string(result.AddFailures));
+    context.Out.Line("Pairs where counting to the added date misses the count: "
+        + std::to_string(result.CountFailures));
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // The working-days commands: workdays FROM TO, shift DATE --workdays N, their streams, regions,
 // and the audit of both laws over every pair of a range.
 
+#include "command.h"
+#include "output.h"
 #include "results.h"
 #include "stream.h"
 
@@ -39,12 +41,23 @@ struct WorkdaysOptions
     Format Output;
 };
 
-// Single calls; write to `out` and report errors on standard error. Return the exit status.
-int RunWorkdays(
-    std::int64_t from, std::int64_t to, const WorkdaysOptions &options, std::string &out);
-int RunShiftWorkdays(std::int64_t date, std::int64_t n, bool subtract,
-    const WorkdaysOptions &options, std::string &out);
-int RunRegions(Format format, std::string_view language, std::string &out);
+// --weekend and --holidays of a command, checked as they are read.
+struct WorkdaysArguments
+{
+    std::string Weekend, Holidays;
+    CLI::Option *WeekendOption = nullptr, *HolidaysOption = nullptr;
+    void Add(CLI::App &command);
+    bool Given() const { return WeekendOption->count() > 0 || HolidaysOption->count() > 0; }
+    // The weekend's default is the locale's: call once the process's locale is in use.
+    WorkdaysOptions Options(Format format) const;
+};
+
+// shift DATE --workdays N and shift - --workdays N; the exit status.
+int RunShiftWorkdays(const Context &context, const std::string &dateText, std::int64_t n,
+    bool subtract, const WorkdaysArguments &arguments, unsigned threads);
+// audit --workdays: both laws over every pair of first..last.
+int RunAuditWorkdays(const Context &context, std::int64_t first, std::int64_t last,
+    unsigned threads, const WorkdaysArguments &arguments);
 
 // Stream lines "FROM TO" and "DATE"; `days` (and `texts`) must outlive the formatters.
 std::unique_ptr<LineFormatter> WorkdaysLines(
