@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput,
         BadCase{"MissingArgument", {"diff", "2010-01-01"}, 2, "TO is required"},
         BadCase{"NoCommand", {}, 2, "a command is required; the commands are diff, shift"},
         BadCase{"CommandInCapitals", {"DIFF", "2010-01-01", "2010-01-02"}, 2,
-            "unknown command 'DIFF'; the commands are diff, shift, selftest and audit"},
+            "unknown command 'DIFF'; the commands are diff, shift, selftest, audit, workdays and regions"},
         BadCase{"CommandAfterFormat", {"--format", "json", "sift", "2010-01-01"}, 2,
             "unknown command 'sift'"},
         BadCase{"FlagGivenANumber", {"shift", "2010-01-01", "--subtract=2"}, 2,
@@ -1008,7 +1008,7 @@ TEST(CliManual, ListsEveryOptionOfEveryHelp)
         page.erase(at, 1);
     // An option starts a word: the hyphen of "self-test" is no option.
     static const std::regex option(R"((?:^|[\s,\[])(--?[A-Za-z][A-Za-z-]*))");
-    for (std::string command : {"", "diff", "shift", "selftest", "audit"}) {
+    for (std::string command : {"", "diff", "shift", "selftest", "audit", "workdays", "regions"}) {
         std::vector<std::string> args{"--help"};
         if (!command.empty())
             args.insert(args.begin(), command);
@@ -1108,7 +1108,7 @@ TEST_P(CliRefusal, NamesTheArgument)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::Values(
-    RefusalCase{"OptionBeforeAnyCommand", {"-x"}, "'-x' is not an option of ovrin-cli; the commands are diff, shift, selftest and audit"},
+    RefusalCase{"OptionBeforeAnyCommand", {"-x"}, "'-x' is not an option of ovrin-cli; the commands are diff, shift, selftest, audit, workdays and regions"},
     RefusalCase{"OptionOfNoCommand", {"shift", "-", "--bogus", "4"}, "'--bogus' is not an option of shift"},
     RefusalCase{"OptionOfAnotherCommand", {"diff", "2010-01-01", "2010-01-02", "--years", "1"}, "'--years' is not an option of diff"},
     RefusalCase{"ArgumentTooMany", {"diff", "2010-01-01", "2010-01-02", "4"}, "'4': one argument more than diff takes"},
@@ -1123,7 +1123,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::Values(
     RefusalCase{"ShiftThreadsWithoutStream", {"shift", "2010-01-01", "--threads", "4"}, "--threads: only with DATE -, a stream; one date takes one thread"},
     RefusalCase{"ValueMissing", {"shift", "2010-01-01", "--years"}, "--years: a value is missing"},
     RefusalCase{"CountTwice", {"shift", "2010-01-01", "--days", "1", "--days", "2"}, "--days: given 2 times; give it once"},
-    RefusalCase{"UnknownCommand", {"--format", "json", "sift", "2010-01-01"}, "unknown command 'sift'; the commands are diff, shift, selftest and audit"}),
+    RefusalCase{"UnknownCommand", {"--format", "json", "sift", "2010-01-01"}, "unknown command 'sift'; the commands are diff, shift, selftest, audit, workdays and regions"}),
     [](const auto &info) { return info.param.Name; });
 // clang-format on
 
