@@ -103,13 +103,14 @@ public:
             return LineStatus::Malformed;
         }
         try {
-            bool const json = options.Output == Format::Json;
-            calc::CountWorkdays(days, static_cast<calc::TDateTime>(*from),
-                static_cast<calc::TDateTime>(*to), texts, options.Language, json);
-            if (json)
+            if (options.Output == Format::Json) {
+                calc::CountWorkdays(days, static_cast<calc::TDateTime>(*from),
+                    static_cast<calc::TDateTime>(*to), texts, options.Language);
                 out += CountJson(*from, *to, texts, options).dump();
-            else
-                out += texts.Text;
+            } else {
+                // The text alone, straight into the output: a stream reads millions of lines.
+                words.AppendCount(out, days.Count(*from, *to));
+            }
             out += '\n';
             return LineStatus::Ok;
         } catch (const calc::WorkdaysError &error) {
@@ -122,6 +123,7 @@ private:
     const calc::WorkingDays &days;
     const WorkdaysOptions &options;
     calc::WorkdaysTexts texts; // reused, so that a line allocates little
+    const calc::WorkdaysWording &words = calc::EnglishWorkdays();
 };
 
 class alignas(64) ShiftFormatter final : public LineFormatter
