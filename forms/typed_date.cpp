@@ -30,14 +30,15 @@ bool OtherFieldLetter(QChar c)
 
 QString const FallbackFormat = QStringLiteral("M/d/yyyy");
 
-} // namespace
-
+// One or two digits of a year fall in 1950..2049; three or four are the year as written.
 int FullYear(int value, qsizetype digits)
 {
     if (digits > 2)
         return value;
     return value < 50 ? 2000 + value : 1900 + value;
 }
+
+} // namespace
 
 std::optional<TypedDatePattern> TypedDatePattern::Of(const QString &format)
 {

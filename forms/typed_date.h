@@ -18,15 +18,13 @@ struct TypedDate
     std::array<qsizetype, 3> start, end;
 };
 
-// One or two digits of a year fall in 1950..2049; three or four are the year as written.
-int FullYear(int value, qsizetype digits);
-
 // A date format of a numeric day, month and year: the fields in order and the texts around them.
 //
 // A text names a date when it has the three fields in the format's order, with the format's
 // separators (blanks and direction marks may be left out or added, letters in any case): day and
-// month of one or two digits, a year of one to four (see FullYear), and they name a day of the
-// calendar. Text the format puts before the first field or after the last may be left out.
+// month of one or two digits, a year of three or four digits as written or of one or two in
+// 1950..2049, and they name a day of the calendar (calc::IsDate). Text the format puts before
+// the first field or after the last may be left out.
 class TypedDatePattern
 {
 public:
