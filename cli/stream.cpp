@@ -92,7 +92,7 @@ public:
         : out(out)
         , messages(messages)
         , pool(threads > 1 ? threads : 0)
-        , formatters(pool.Size())
+        , formatters(pool.Size() + 1) // the last for this thread
     {
         for (auto &formatter : formatters)
             formatter = make();
@@ -236,6 +236,10 @@ private:
     // with its numbers. Bad lines are rare, and only then is the work done twice.
     void Finish(Block &block)
     {
+        // What no thread has taken yet this one formats, rather than wait: on a busy machine a
+        // thread the system holds back would otherwise hold up the block.
+        for (unsigned i = block.Taken++; i < block.Count; i = block.Taken++)
+            Format(block, block.Slices[i], *formatters.back(), 1);
         pool.Wait();
         for (unsigned i = 0; i < block.Count; ++i) {
             auto &slice = block.Slices[i];
