@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -27,6 +28,12 @@ int WriteAll(int fd, std::vector<iovec> parts, std::size_t &written)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            // Output left non-blocking by whoever opened it: wait until it takes more.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{fd, POLLOUT, 0};
+                if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            }
             return errno;
         }
         written += static_cast<std::size_t>(n);
@@ -132,6 +139,11 @@ void WriteErrorText(std::string_view text)
         auto const n = write(STDERR_FILENO, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{STDERR_FILENO, POLLOUT, 0};
+            if (poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (n <= 0)
             return;
         done += static_cast<std::size_t>(n);

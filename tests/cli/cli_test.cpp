@@ -44,6 +44,7 @@ struct Call
     bool ErrOnTerminal = false; // standard error on a pseudo-terminal
     bool ErrReaderGone = false; // standard error a pipe whose reader closed it at once
     bool InputLater = false; // standard input a non-blocking pipe; Input comes after 200 ms
+    bool OutputNonBlocking = false; // standard output's pipe non-blocking, read after 200 ms
 };
 
 // A file of its own for each call; removed with the object.
@@ -92,6 +93,8 @@ Outcome Spawn(const Call &call)
     // The flag is the open pipe's, so the program finds it set as a caller left it.
     if (call.InputLater)
         fcntl(in[0], F_SETFL, fcntl(in[0], F_GETFL) | O_NONBLOCK);
+    if (call.OutputNonBlocking)
+        fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
     // The terminal's other side stays open here until the child's output ends, so that it
     // cannot look hung up before the child opens it.
     int terminal = -1, terminalSide = -1;
@@ -143,6 +146,8 @@ Outcome Spawn(const Call &call)
         });
     }
 
+    if (call.OutputNonBlocking)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Outcome outcome;
     // All sources at once: a child blocked on a full standard error must not stall the reader.
     pollfd fds[2] = {{out[0], POLLIN, 0}, {call.ErrOnTerminal ? terminal : err[0], POLLIN, 0}};
@@ -1175,6 +1180,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliInput, testing::Values(
     InputCase{"NonBlockingWithAMark", {"shift", "-", "--years", "1", "--format", "json"}, "\xEF\xBB\xBF" "2012-02-29\n", true, R"({"date":"2012-02-29","days":0,"months":0,"result":"2013-02-28","subtract":false,"text":"February 28, 2013","years":1})" "\n", 0}),
     [](const auto &info) { return info.param.Name; });
 // clang-format on
+
+// Output a caller left non-blocking fills up: the program waits for room rather than lose lines.
+TEST(CliOutput, NonBlockingOutputIsWaitedFor)
+{
+    Call call;
+    call.Args = {"diff", "-"};
+    call.Input = RandomPairs(100000);
+    call.OutputNonBlocking = true;
+    auto const result = Spawn(call);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Lines(result.Out).size(), 100000u);
+}
 
 // An example as a page shows it: a command line, with its continuation lines, and what it prints.
 struct Example
