@@ -37,7 +37,8 @@ TErrDlg::TErrDlg(QWidget *parent)
 
     for (auto *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         Highlights.emplace_back(control).Apply();
-    for (QWidget *control : std::initializer_list<QWidget *>{ui->Memo1, ui->Memo2, ui->OKBtn})
+    for (QWidget *control :
+        std::initializer_list<QWidget *>{ui->Memo1, ui->Memo2, ui->OKBtn, ui->Repeatbox})
         RingFocus(control);
 
     connect(ui->OKBtn, &QPushButton::clicked, this, &TErrDlg::OKBtnClick);

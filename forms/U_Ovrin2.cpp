@@ -44,6 +44,7 @@ TForm1::TForm1(QWidget *parent)
     PanelFields.emplace_back(ui->SubtractBtn);
     Highlights.emplace_back(ui->Panel1);
     RingFocus(ui->Memo1);
+    RingFocus(ui->StaticText1);
     ApplyColours();
 
     connect(ui->CalcType, &QComboBox::currentIndexChanged, this, &TForm1::CalcTypeClick);

@@ -65,5 +65,6 @@ private:
 };
 
 // Rings a control in its text colour while it has the focus, for controls whose style shows the
-// focus faintly or not at all: text areas, and a default button drawn framed with or without it.
+// focus faintly or not at all: text areas, a default button drawn framed with or without it, and
+// controls that draw the style's focus rectangle themselves (Fusion's is a faint wash).
 void RingFocus(QWidget *control);

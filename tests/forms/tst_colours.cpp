@@ -144,14 +144,17 @@ double ChangeContrast(const QImage &before, const QImage &after, QRect area)
     return best;
 }
 
-// How many pixels of the area a change of state drew anew in a colour 3:1 from `behind`.
+// How many pixels of the area a change of state drew anew in a colour 3:1 from `behind`. A pixel
+// counts as drawn anew where it changed by 1.5:1 at least: a faint wash over text is no frame.
+constexpr double NewlyDrawn = 1.5;
+
 int ChangedPixels(const QImage &before, const QImage &after, const QRegion &area, QColor behind)
 {
     int changed = 0;
     for (QRect const &rect : area) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                changed += before.pixel(x, y) != after.pixel(x, y)
+                changed += ContrastRatio(before.pixel(x, y), after.pixel(x, y)) >= NewlyDrawn
                     && ContrastRatio(after.pixel(x, y), behind) >= GraphicContrast;
             }
         }
@@ -330,9 +333,14 @@ private:
                 || qobject_cast<QAbstractScrollArea *>(w);
             QRegion const area
                 = textBox ? QRegion(outer) - QRegion(outer.adjusted(5, 5, -5, -5)) : QRegion(outer);
-            QPoint const outside = outer.topLeft() + QPoint(-1, outer.height() / 2);
-            QColor const behind
-                = before.pixel(before.rect().contains(outside) ? outside : QPoint());
+            // Behind the control: just beside it, on whichever side the window goes on.
+            QPoint const centre = outer.center();
+            QPoint outside(outer.left() - 1, centre.y());
+            if (!before.rect().contains(outside))
+                outside = QPoint(outer.right() + 1, centre.y());
+            if (!before.rect().contains(outside))
+                outside = QPoint(centre.x(), outer.top() - 1);
+            QColor const behind = before.pixel(outside);
             int const changed = ChangedPixels(before, after, area, behind);
             QVERIFY2(changed >= outer.height(),
                 qPrintable(QStringLiteral("focus frame of %1: %2 pixels at 3:1")
