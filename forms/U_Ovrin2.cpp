@@ -2,15 +2,21 @@
 
 #include "U_ErrDlg2.h"
 #include "accessibility.h"
+#include "date_texts.h"
 #include "error_box.h"
 #include "form_scale.h"
 #include "presenter.h"
 #include "translated_wording.h"
 #include "ui_U_Ovrin2.h"
+#include "workdays_locale.h"
+#include "workdays_texts.h"
+#include "working_days_panels.h"
 
 #include <QDesktopServices>
 #include <QRegion>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +26,29 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , ErrDlg(nullptr)
     , Words(std::make_unique<TranslatedWording>())
+    , WorkdayWords(std::make_unique<TranslatedWorkdays>())
+    , Language(WindowLanguage())
+    , CountWeekend()
+    , ShiftWeekend()
 {
     InstallAccessibility();
     ui->setupUi(this);
-    for (QLineEdit *box : {ui->YMWDDiffsEdt, ui->DaysDiffEdt, ui->DateDiffEdt})
+    for (QLineEdit *box :
+        {ui->YMWDDiffsEdt, ui->DaysDiffEdt, ui->DateDiffEdt, ui->WorkCountEdt, ui->WorkDateEdt})
         PresentResultBox(box);
+    QCheckBox *const count[] = {ui->CountMonBox, ui->CountTueBox, ui->CountWedBox, ui->CountThuBox,
+        ui->CountFriBox, ui->CountSatBox, ui->CountSunBox};
+    QCheckBox *const shift[] = {ui->ShiftMonBox, ui->ShiftTueBox, ui->ShiftWedBox, ui->ShiftThuBox,
+        ui->ShiftFriBox, ui->ShiftSatBox, ui->ShiftSunBox};
+    std::copy(std::begin(count), std::end(count), CountWeekend);
+    std::copy(std::begin(shift), std::end(shift), ShiftWeekend);
+    // Qt names a list by no caption; this one is named by the caption above it.
+    ui->HolidayList->setAccessibleName(ui->Label16->text());
+    // The captions are the locale's weekday names, which the form must fit.
+    ShowWeekend(CountWeekend, calc::LocaleWeekend());
+    ShowWeekend(ShiftWeekend, calc::LocaleWeekend());
+    FillRegions(ui->CountHolidays, Language, calc::LocaleRegion());
+    FillRegions(ui->ShiftHolidays, Language, calc::LocaleRegion());
     ScaleToScreen(this);
     CentreOnScreen(this);
     //: The link at the bottom of the main window; %1 is the web address.
@@ -40,8 +64,14 @@ TForm1::TForm1(QWidget *parent)
         FixedTexts.emplace_back(
             spin, QPalette::WindowText, QPalette::Button, std::vector{QPalette::ButtonText});
     }
-    PanelFields.emplace_back(ui->Addbtn);
-    PanelFields.emplace_back(ui->SubtractBtn);
+    FixedTexts.emplace_back(
+        ui->WorkdaysEdt, QPalette::WindowText, QPalette::Button, std::vector{QPalette::ButtonText});
+    for (QWidget *button : {ui->Addbtn, ui->SubtractBtn, ui->WorkAddBtn, ui->WorkSubtractBtn})
+        PanelFields.emplace_back(button);
+    for (int day = 0; day < 7; ++day) {
+        PanelFields.emplace_back(CountWeekend[day]);
+        PanelFields.emplace_back(ShiftWeekend[day]);
+    }
     Highlights.emplace_back(ui->Panel1);
     RingFocus(ui->Memo1);
     RingFocus(ui->StaticText1);
@@ -54,6 +84,20 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->YearsEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
     connect(ui->MonthsEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
     connect(ui->DaysEdt, &TSpinEdit::Change, this, &TForm1::DiffdataChange);
+    for (auto *picker : {ui->WorkFromDate, ui->WorkToDate})
+        connect(picker, &TDateTimePicker::Change, this, &TForm1::WorkCountChange);
+    connect(ui->WorkDatePicker, &TDateTimePicker::Change, this, &TForm1::WorkShiftChange);
+    connect(ui->WorkdaysEdt, &TSpinEdit::Change, this, &TForm1::WorkShiftChange);
+    connect(ui->WorkAddBtn, &QRadioButton::toggled, this, &TForm1::WorkShiftChange);
+    for (int day = 0; day < 7; ++day) {
+        connect(CountWeekend[day], &QCheckBox::toggled, this, [this] { ShareWorkdayChoice(true); });
+        connect(
+            ShiftWeekend[day], &QCheckBox::toggled, this, [this] { ShareWorkdayChoice(false); });
+    }
+    connect(ui->CountHolidays, &QComboBox::currentIndexChanged, this,
+        [this] { ShareWorkdayChoice(true); });
+    connect(ui->ShiftHolidays, &QComboBox::currentIndexChanged, this,
+        [this] { ShareWorkdayChoice(false); });
     connect(ui->CalcBtn, &QPushButton::clicked, this, &TForm1::CalcBtnClick);
     connect(ui->TestBtn, &QPushButton::clicked, this, &TForm1::TestBtnClick);
     connect(ui->StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
@@ -99,19 +143,25 @@ void TForm1::FormCreate()
     ui->YearsEdt->setValue(0);
     ui->MonthsEdt->setValue(0);
     ui->DaysEdt->setValue(0);
-    BringToFront(ui->DiffPanel, ui->AddSubPanel);
+    ui->WorkFromDate->SetSerial(today);
+    ui->WorkToDate->SetSerial(today);
+    ui->WorkDatePicker->SetSerial(today);
+    ui->WorkdaysEdt->setValue(0);
+    BringToFront(ui->DiffPanel, {ui->AddSubPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
 }
 
-// The covered panel stays shown but is disabled, so that Tab and assistive tools pass over the
-// controls no one can see. The larger difference panel would show its edges beside the smaller
-// one: the covered panel draws only where the front one lies.
-void TForm1::BringToFront(QWidget *front, QWidget *covered)
+// The covered panels stay shown but are disabled, so that Tab and assistive tools pass over the
+// controls no one can see. A larger panel would show its edges beside a smaller one: the covered
+// panels draw only where the front one lies.
+void TForm1::BringToFront(QWidget *front, std::initializer_list<QWidget *> covered)
 {
     front->raise();
     front->setEnabled(true);
     front->clearMask();
-    covered->setEnabled(false);
-    covered->setMask(QRegion(front->geometry().translated(-covered->pos())));
+    for (QWidget *panel : covered) {
+        panel->setEnabled(false);
+        panel->setMask(QRegion(front->geometry().translated(-panel->pos())));
+    }
 }
 
 void TForm1::FormActivate()
@@ -125,10 +175,16 @@ void TForm1::CalcTypeClick()
 {
     switch (ui->CalcType->currentIndex()) {
     case 0:
-        BringToFront(ui->DiffPanel, ui->AddSubPanel);
+        BringToFront(ui->DiffPanel, {ui->AddSubPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
         break;
     case 1:
-        BringToFront(ui->AddSubPanel, ui->DiffPanel);
+        BringToFront(ui->AddSubPanel, {ui->DiffPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
+        break;
+    case 2:
+        BringToFront(ui->WorkCountPanel, {ui->DiffPanel, ui->AddSubPanel, ui->WorkShiftPanel});
+        break;
+    case 3:
+        BringToFront(ui->WorkShiftPanel, {ui->DiffPanel, ui->AddSubPanel, ui->WorkCountPanel});
         break;
     default:
         break;
@@ -149,6 +205,62 @@ void TForm1::DiffdataChange()
     ui->DateDiffEdt->clear();
 }
 
+void TForm1::WorkCountChange()
+{
+    ui->WorkCountEdt->clear();
+    ui->HolidayList->clear();
+}
+
+void TForm1::WorkShiftChange()
+{
+    ui->WorkDateEdt->clear();
+}
+
+void TForm1::ShareWorkdayChoice(bool count)
+{
+    auto *const(&from)[7] = count ? CountWeekend : ShiftWeekend;
+    auto *const(&to)[7] = count ? ShiftWeekend : CountWeekend;
+    for (int day = 0; day < 7; ++day)
+        to[day]->setChecked(from[day]->isChecked());
+    (count ? ui->ShiftHolidays : ui->CountHolidays)
+        ->setCurrentIndex((count ? ui->CountHolidays : ui->ShiftHolidays)->currentIndex());
+    WorkCountChange();
+    WorkShiftChange();
+}
+
+const calc::WorkingDays &TForm1::WorkdaysTable(
+    calc::WeekendMask weekend, const calc::Region *region)
+{
+    if (!Workdays || Workdays->Weekend() != weekend || Workdays->HolidayRegion() != region)
+        Workdays.emplace(weekend, region);
+    return *Workdays;
+}
+
+void TForm1::CalcWorkdays()
+{
+    if (ui->CalcType->currentIndex() == 2) {
+        auto const &table = WorkdaysTable(WeekendOf(CountWeekend), RegionOf(ui->CountHolidays));
+        auto const texts = calc::CountWorkdays(
+            table, ui->WorkFromDate->Serial(), ui->WorkToDate->Serial(), Language, *WorkdayWords);
+        ui->WorkCountEdt->setText(QString::fromStdString(texts.Text));
+        ui->HolidayList->clear();
+        for (auto const &holiday : texts.Holidays) {
+            //: A line of the list of holidays a count passed over: %1 the date, %2 the name.
+            ui->HolidayList->addItem(
+                tr("%1  %2").arg(QString::fromStdString(calc::FullYearDateText(
+                                     static_cast<calc::TDateTime>(holiday.Day))),
+                    QString::fromStdString(holiday.Name)));
+        }
+        TAnnouncer::Of(this).SayResults({ui->WorkCountEdt});
+        return;
+    }
+    auto const &table = WorkdaysTable(WeekendOf(ShiftWeekend), RegionOf(ui->ShiftHolidays));
+    auto const shifted = calc::ShiftWorkdays(table, ui->WorkDatePicker->Serial(),
+        ui->WorkdaysEdt->Value(), ui->WorkSubtractBtn->isChecked());
+    ui->WorkDateEdt->setText(QString::fromStdString(shifted.Text));
+    TAnnouncer::Of(this).SayResults({ui->WorkDateEdt});
+}
+
 void TForm1::StaticText1Click()
 {
     QDesktopServices::openUrl(QUrl(HomePage()));
@@ -157,16 +269,20 @@ void TForm1::StaticText1Click()
 // A picker whose text is no date stops the command before anything is computed.
 bool TForm1::DatesAreValid()
 {
-    bool const difference = ui->CalcType->currentIndex() == 0;
+    int const type = ui->CalcType->currentIndex();
+    bool const range = type == 0 || type == 2;
+    auto const *from = type == 0 ? ui->FromDate : ui->WorkFromDate;
+    auto const *to = type == 0 ? ui->Todate : ui->WorkToDate;
+    auto const *base = type == 1 ? ui->DiffdatePicker : ui->WorkDatePicker;
     QString problem;
     //: Calculate refused: a date field holds text that is no date. The field is named as its
     //: label in the window reads ("From", "To").
-    if (difference && !ui->FromDate->IsValid())
+    if (range && !from->IsValid())
         problem = tr("The From date is not a valid date.");
-    else if (difference && !ui->Todate->IsValid())
+    else if (range && !to->IsValid())
         //: As above, for the To field.
         problem = tr("The To date is not a valid date.");
-    else if (!difference && !ui->DiffdatePicker->IsValid())
+    else if (!range && !base->IsValid())
         //: As above, for the date that years, months and days are added to or subtracted from.
         problem = tr("The From date is not a valid date.", "base date");
     if (problem.isEmpty())
@@ -180,7 +296,9 @@ void TForm1::CalcBtnClick()
     if (!DatesAreValid())
         return;
     try {
-        if (ui->CalcType->currentIndex() == 0) {
+        if (ui->CalcType->currentIndex() >= 2) {
+            CalcWorkdays();
+        } else if (ui->CalcType->currentIndex() == 0) {
             auto const texts
                 = calc::Difference(ui->FromDate->Serial(), ui->Todate->Serial(), *Words);
             ui->DaysDiffEdt->setText(QString::fromStdString(texts.DayText));
@@ -194,6 +312,22 @@ void TForm1::CalcBtnClick()
         }
     } catch (const calc::DateEncodeError &error) {
         ShowErrorBox(this, error);
+    } catch (const calc::WorkdaysError &error) {
+        if (error.kind == calc::WorkdaysError::Kind::NoWorkingDay) {
+            //: Calculate refused: every day of the week is checked as a weekend day.
+            ShowErrorBox(
+                this, tr("The weekend takes every day of the week: there is no working day."));
+        } else {
+            //: Calculate refused: a date lies outside the years whose public holidays the
+            //: program knows for the chosen region. %1 is the region as the Holidays list names
+            //: it, %2 and %3 the first and last year.
+            ShowErrorBox(this,
+                tr("The holidays of %1 are known for the years %2 to %3 only.")
+                    .arg(ui->CalcType->currentIndex() == 2 ? ui->CountHolidays->currentText()
+                                                           : ui->ShiftHolidays->currentText())
+                    .arg(error.firstYear)
+                    .arg(error.lastYear));
+        }
     }
 }
 

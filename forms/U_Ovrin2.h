@@ -2,20 +2,28 @@
 
 #include "readable_colours.h"
 
+#include "workdays.h"
+
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Ui {
 class TForm1;
 }
+class QCheckBox;
 namespace calc {
 class Wording;
-}
+class WorkdaysWording;
+} // namespace calc
 class TErrDlg;
 
-// The main window: the two calculations, the self-test button and the link.
+// The main window: the calculations (a difference, a shift, working days counted and added), the
+// self-test button and the link.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -39,12 +47,18 @@ protected:
 
 private:
     void FormCreate();
-    static void BringToFront(QWidget *front, QWidget *covered);
+    static void BringToFront(QWidget *front, std::initializer_list<QWidget *> covered);
     void FormActivate();
     void CalcTypeClick();
     void DateDataChange();
     void DiffdataChange();
     void StaticText1Click();
+    void WorkCountChange();
+    void WorkShiftChange();
+    // Both working-days panels share one weekend and one region: a change in one shows in both.
+    void ShareWorkdayChoice(bool count);
+    const calc::WorkingDays &WorkdaysTable(calc::WeekendMask weekend, const calc::Region *region);
+    void CalcWorkdays();
     bool DatesAreValid();
     void CalcBtnClick();
     void TestBtnClick();
@@ -56,6 +70,12 @@ private:
     // The words around the numbers in the result boxes and the dialog's labels, in the language
     // of the translations installed when the window was made.
     std::unique_ptr<const calc::Wording> Words;
+    std::unique_ptr<const calc::WorkdaysWording> WorkdayWords;
+    // The language holidays and regions are named in, when it is theirs.
+    std::string Language;
+    QCheckBox *CountWeekend[7], *ShiftWeekend[7];
+    // The table of the weekend and region last asked for, made anew only when the choice changes.
+    std::optional<calc::WorkingDays> Workdays;
     // The designed text colours on backgrounds that follow the user's palette.
     std::vector<FixedTextColour> FixedTexts;
     std::vector<PanelFieldColours> PanelFields;

@@ -3,7 +3,8 @@
 # the English windows (main-window.png and checking-dialog.png, at 192 DPI too, and
 # main-window-dark.png under a dark colour scheme; main-window-shift-<scheme>.png and
 # checking-dialog-waves.png under dark, qt6ct's waves and white-on-black schemes) and the translated ones
-# (main-window-<language>.png, checking-dialog-<language>.png).
+# (main-window-<language>.png, checking-dialog-<language>.png); the working-days panels
+# (working-days*.png, working-days-shift*.png) in English, German and under the dark scheme.
 # scripts/screenshots.sh [LANGUAGE...]    only the translated windows, of these languages
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +45,13 @@ if [ $# -eq 0 ]; then
     shoot docs/checking-dialog-waves.png "$snapshot" dialog en_US waves
     shoot docs/main-window-192dpi.png env QT_SCALE_FACTOR=2 "$snapshot" main
     shoot docs/checking-dialog-192dpi.png env QT_SCALE_FACTOR=2 "$snapshot" dialog
+    for panel in workdays workshift; do
+        name=working-days
+        if [ $panel = workshift ]; then name=working-days-shift; fi
+        shoot "docs/$name.png" "$snapshot" $panel
+        shoot "docs/$name-de.png" "$snapshot" $panel de
+        shoot "docs/$name-dark.png" "$snapshot" $panel en_US dark
+    done
 fi
 for language in $languages; do
     shoot "docs/main-window-$language.png" "$snapshot" main "$language"

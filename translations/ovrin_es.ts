@@ -200,6 +200,55 @@ y muestra las diferencias sobre el límite.</translation>
         <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
         <translation>La fecha «Desde» no es una fecha válida.</translation>
     </message>
+    <message>
+        <source>Count working days between two dates</source>
+        <translation>Contar los días laborables entre dos fechas</translation>
+    </message>
+    <message>
+        <source>Add or subtract working days to a date</source>
+        <translation>Sumar o restar días laborables a una fecha</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <extracomment>Above seven check boxes, one a weekday: the days that are no working days.</extracomment>
+        <translation>Fin de semana</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <extracomment>Before a list of regions whose public holidays are no working days, or none.</extracomment>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>A number of working days: the one counted between two dates, or the one added to or subtracted from a date.</extracomment>
+        <translation>Días laborables</translation>
+    </message>
+    <message>
+        <source>Holidays on working days</source>
+        <extracomment>Above the list of the public holidays the count passed over, each with its date.</extracomment>
+        <translation>Festivos en días laborables</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A line of the list of holidays a count passed over: %1 the date, %2 the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>The weekend takes every day of the week: there is no working day.</source>
+        <extracomment>Calculate refused: every day of the week is checked as a weekend day.</extracomment>
+        <translation>El fin de semana abarca todos los días de la semana: no queda ningún día laborable.</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known for the years %2 to %3 only.</source>
+        <extracomment>Calculate refused: a date lies outside the years whose public holidays the program knows for the chosen region. %1 is the region as the Holidays list names it, %2 and %3 the first and last year.</extracomment>
+        <translation>Los festivos de %1 solo se conocen para los años %2 a %3.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>holidays</comment>
+        <extracomment>The first choice of the Holidays list: no public holidays, the weekend alone.</extracomment>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>TranslatedWording</name>
@@ -254,6 +303,22 @@ y muestra las diferencias sobre el límite.</translation>
         <source>%1, %2</source>
         <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatedWorkdays</name>
+    <message numerus="yes">
+        <source>%n working day(s)</source>
+        <extracomment>The result of counting working days between two dates.</extracomment>
+        <translation>
+            <numerusform>%n día laborable</numerusform>
+            <numerusform>%n días laborables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (substitute day)</source>
+        <extracomment>After a holiday&apos;s name in the list of holidays a count passed over, when the day is the one taken off for a holiday on a weekend. Keep the blank before it.</extracomment>
+        <translation> (día trasladado)</translation>
     </message>
 </context>
 </TS>

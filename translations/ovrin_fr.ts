@@ -200,6 +200,55 @@ et affiche les écarts au-delà du seuil choisi.</translation>
         <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
         <translation>La date « Du » n’est pas une date valide.</translation>
     </message>
+    <message>
+        <source>Count working days between two dates</source>
+        <translation>Compter les jours ouvrés entre deux dates</translation>
+    </message>
+    <message>
+        <source>Add or subtract working days to a date</source>
+        <translation>Ajouter ou soustraire des jours ouvrés à une date</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <extracomment>Above seven check boxes, one a weekday: the days that are no working days.</extracomment>
+        <translation>Week-end</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <extracomment>Before a list of regions whose public holidays are no working days, or none.</extracomment>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>A number of working days: the one counted between two dates, or the one added to or subtracted from a date.</extracomment>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Holidays on working days</source>
+        <extracomment>Above the list of the public holidays the count passed over, each with its date.</extracomment>
+        <translation>Jours fériés tombant un jour ouvré</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A line of the list of holidays a count passed over: %1 the date, %2 the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>The weekend takes every day of the week: there is no working day.</source>
+        <extracomment>Calculate refused: every day of the week is checked as a weekend day.</extracomment>
+        <translation>Le week-end couvre tous les jours de la semaine : il n’y a aucun jour ouvré.</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known for the years %2 to %3 only.</source>
+        <extracomment>Calculate refused: a date lies outside the years whose public holidays the program knows for the chosen region. %1 is the region as the Holidays list names it, %2 and %3 the first and last year.</extracomment>
+        <translation>Les jours fériés de %1 ne sont connus que pour les années %2 à %3.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>holidays</comment>
+        <extracomment>The first choice of the Holidays list: no public holidays, the weekend alone.</extracomment>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>TranslatedWording</name>
@@ -254,6 +303,22 @@ et affiche les écarts au-delà du seuil choisi.</translation>
         <source>%1, %2</source>
         <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatedWorkdays</name>
+    <message numerus="yes">
+        <source>%n working day(s)</source>
+        <extracomment>The result of counting working days between two dates.</extracomment>
+        <translation>
+            <numerusform>%n jour ouvré</numerusform>
+            <numerusform>%n jours ouvrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (substitute day)</source>
+        <extracomment>After a holiday&apos;s name in the list of holidays a count passed over, when the day is the one taken off for a holiday on a weekend. Keep the blank before it.</extracomment>
+        <translation> (jour de remplacement)</translation>
     </message>
 </context>
 </TS>

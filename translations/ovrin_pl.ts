@@ -200,6 +200,55 @@ i pokazuje różnice większe niż podany próg.</translation>
         <extracomment>As above, for the date that years, months and days are added to or subtracted from.</extracomment>
         <translation>Data „Od” nie jest prawidłową datą.</translation>
     </message>
+    <message>
+        <source>Count working days between two dates</source>
+        <translation>Policz dni robocze między dwiema datami</translation>
+    </message>
+    <message>
+        <source>Add or subtract working days to a date</source>
+        <translation>Dodaj lub odejmij dni robocze od daty</translation>
+    </message>
+    <message>
+        <source>Weekend</source>
+        <extracomment>Above seven check boxes, one a weekday: the days that are no working days.</extracomment>
+        <translation>Weekend</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <extracomment>Before a list of regions whose public holidays are no working days, or none.</extracomment>
+        <translation>Święta</translation>
+    </message>
+    <message>
+        <source>Working days</source>
+        <extracomment>A number of working days: the one counted between two dates, or the one added to or subtracted from a date.</extracomment>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>Holidays on working days</source>
+        <extracomment>Above the list of the public holidays the count passed over, each with its date.</extracomment>
+        <translation>Święta w dni robocze</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A line of the list of holidays a count passed over: %1 the date, %2 the name.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>The weekend takes every day of the week: there is no working day.</source>
+        <extracomment>Calculate refused: every day of the week is checked as a weekend day.</extracomment>
+        <translation>Weekend obejmuje wszystkie dni tygodnia: nie ma żadnego dnia roboczego.</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known for the years %2 to %3 only.</source>
+        <extracomment>Calculate refused: a date lies outside the years whose public holidays the program knows for the chosen region. %1 is the region as the Holidays list names it, %2 and %3 the first and last year.</extracomment>
+        <translation>Święta dla regionu %1 są znane tylko w latach %2–%3.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>holidays</comment>
+        <extracomment>The first choice of the Holidays list: no public holidays, the weekend alone.</extracomment>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>TranslatedWording</name>
@@ -258,6 +307,23 @@ i pokazuje różnice większe niż podany próg.</translation>
         <source>%1, %2</source>
         <extracomment>How two counts of a difference join: &quot;1 year, 9 months&quot;. Keep %1 and %2; what stands between them may be nothing, as in &quot;1年9か月&quot;. The checking dialog also shows it after the last count.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatedWorkdays</name>
+    <message numerus="yes">
+        <source>%n working day(s)</source>
+        <extracomment>The result of counting working days between two dates.</extracomment>
+        <translation>
+            <numerusform>%n dzień roboczy</numerusform>
+            <numerusform>%n dni robocze</numerusform>
+            <numerusform>%n dni roboczych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (substitute day)</source>
+        <extracomment>After a holiday&apos;s name in the list of holidays a count passed over, when the day is the one taken off for a holiday on a weekend. Keep the blank before it.</extracomment>
+        <translation> (dzień zastępczy)</translation>
     </message>
 </context>
 </TS>

@@ -131,9 +131,21 @@ private slots:
         row("main", "Todate", "To");
         row("main", "YMWDDiffsEdt", "Difference (years, months, weeks, days)");
         row("main", "DaysDiffEdt", "Difference (days)");
+        row("main", "WorkFromDate", "From");
+        row("main", "WorkToDate", "To");
+        row("main", "WorkCountEdt", "Working days");
+        row("main", "HolidayList", "Holidays on working days");
+        row("main", "WorkDatePicker", "From");
+        row("main", "WorkdaysEdt", "Working days");
+        row("main", "WorkDateEdt", "Date");
+        // The weekend's boxes by the weekday's full name.
+        row("main", "CountSatBox", "Saturday");
+        row("main", "ShiftMonBox", "Monday");
         // Buttons and options by their captions.
         row("main", "Addbtn", "Add");
         row("main", "SubtractBtn", "Subtract");
+        row("main", "WorkAddBtn", "Add");
+        row("main", "WorkSubtractBtn", "Subtract");
         row("main", "CalcBtn", "Calculate");
         row("main", "TestBtn", "Test random date pairs");
         row("main", "StaticText1", "Ovrin on the web: https://ovrin.example.org/");

@@ -404,7 +404,8 @@ private slots:
             QCoreApplication::processEvents();
         }
         auto *type = Get<QComboBox>("CalcType");
-        for (int mode : {0, 1}) {
+        // Ending on the shift, whose picker's calendar is checked next.
+        for (int mode : {0, 2, 3, 1}) {
             type->setCurrentIndex(mode);
             Calculate();
             CheckContrast(form.get());
@@ -434,7 +435,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         auto *type = Get<QComboBox>("CalcType");
-        for (int mode : {0, 1}) {
+        for (int mode : {0, 1, 2, 3}) {
             type->setCurrentIndex(mode);
             CheckArrows(form.get());
             CheckMarks(form.get());

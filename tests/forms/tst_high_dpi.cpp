@@ -342,7 +342,7 @@ private slots:
             QVERIFY2(std::abs(label->geometry().center().y() - buddy->geometry().center().y()) <= 1,
                 qPrintable(label->objectName()));
         }
-        QCOMPARE(checked, 7);
+        QCOMPARE(checked, 14);
     }
 
     // The panels' lines are drawn at their edges: an edge between two device pixels loses its

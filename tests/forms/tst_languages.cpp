@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <limits>
 
 using form_test::Find;
@@ -113,11 +114,11 @@ private slots:
         QTest::addColumn<QStringList>("sameAsEnglish"); // controls whose word is the same
         // clang-format off
         QTest::newRow("de") << "de" << "Berechnen" << "Zu einem Datum addieren oder davon subtrahieren" << "1 Jahr, 8 Monate, 3 Wochen, 2 Tage" << "633 Tage" << "Gleiches Datum" << "Mittwoch, 18. August 2021" << QStringList();
-        QTest::newRow("fr") << "fr" << "Calculer" << "Ajouter ou soustraire des jours à une date" << "1 an, 8 mois, 3 semaines, 2 jours" << "633 jours" << "Même date" << "mercredi 18 août 2021" << QStringList{"Label8", "D2Lbl"};
+        QTest::newRow("fr") << "fr" << "Calculer" << "Ajouter ou soustraire des jours à une date" << "1 an, 8 mois, 3 semaines, 2 jours" << "633 jours" << "Même date" << "mercredi 18 août 2021" << QStringList{"Label8", "Label21", "D2Lbl"};
         QTest::newRow("es") << "es" << "Calcular" << "Sumar o restar días a una fecha" << "1 año, 8 meses, 3 semanas, 2 días" << "633 días" << "Misma fecha" << "miércoles, 18 de agosto de 2021" << QStringList();
         QTest::newRow("it") << "it" << "Calcola" << "Aggiungi o sottrai giorni a una data" << "1 anno, 8 mesi, 3 settimane, 2 giorni" << "633 giorni" << "Stessa data" << "mercoledì 18 agosto 2021" << QStringList();
         QTest::newRow("pt_BR") << "pt_BR" << "Calcular" << "Somar ou subtrair dias de uma data" << "1 ano, 8 meses, 3 semanas, 2 dias" << "633 dias" << "Mesma data" << "quarta-feira, 18 de agosto de 2021" << QStringList();
-        QTest::newRow("pl") << "pl" << "Oblicz" << "Dodaj lub odejmij dni od daty" << "1 rok, 8 miesięcy, 3 tygodnie, 2 dni" << "633 dni" << "Ta sama data" << "środa, 18 sierpnia 2021" << QStringList();
+        QTest::newRow("pl") << "pl" << "Oblicz" << "Dodaj lub odejmij dni od daty" << "1 rok, 8 miesięcy, 3 tygodnie, 2 dni" << "633 dni" << "Ta sama data" << "środa, 18 sierpnia 2021" << QStringList{"Label13", "Label19"};
         QTest::newRow("ja") << "ja" << "計算" << "日付に日数を加算または減算" << "1年8か月3週間2日" << "633日" << "同じ日付" << "2021年8月18日水曜日" << QStringList();
         QTest::newRow("zh_CN") << "zh_CN" << "计算" << "在日期上加上或减去天数" << "1年8个月3周2天" << "633天" << "相同日期" << "2021年8月18日星期三" << QStringList();
         // clang-format on
@@ -133,8 +134,10 @@ private slots:
         QHash<QString, QString> texts = TextsOf(form.get());
         texts.insert(TextsOf(dialog));
         QCOMPARE(texts.keys().size(), english.keys().size());
+        // The regions of the Holidays lists are names, in English unless the language is theirs.
+        static QRegularExpression const region(QStringLiteral("^(Count|Shift)Holidays\\.[1-9]"));
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
-            if (sameAsEnglish.contains(it.key()))
+            if (sameAsEnglish.contains(it.key()) || region.match(it.key()).hasMatch())
                 continue;
             QVERIFY2(texts.value(it.key()) != it.value(), qPrintable(it.key() + u' ' + it.value()));
         }
