@@ -5,7 +5,7 @@
 # through the windows against its floor, the program's start-up and peak memory against a bare
 # window (bench/startup.sh), and the audit on one thread against all cores, over 40 years and
 # over the self-test's whole range (bench/audit_speedup.sh), and last the stream modes against
-# dateutils (bench/stream_bench.sh).
+# dateutils (bench/stream_bench.sh, bench/workdays_stream_bench.sh).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,3 +28,4 @@ $pin "$bin/workdays_bench" --benchmark_repetitions=9 --benchmark_report_aggregat
 "$root/bench/audit_speedup.sh"
 RUNS=1 FROM=1977-09-10 TO=2076-04-02 "$root/bench/audit_speedup.sh"
 "$root/bench/stream_bench.sh" "$root/build/bench/cli/ovrin-cli"
+"$root/bench/workdays_stream_bench.sh" "$root/build/bench/cli/ovrin-cli"
