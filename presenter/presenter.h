@@ -1,7 +1,8 @@
 #pragma once
 
-// What both programs show: the Calculate command's texts, the self-test's tally, report lines and
-// pair labels. Plain strings: the windows put them into controls, the command line prints them.
+// What both programs show: the Calculate command's texts, the self-test run and its tally, report
+// lines and pair labels. Plain strings: the windows put them into controls, the command line
+// prints them.
 
 #include "calendar.h"
 #include "long_date_writer.h"
