@@ -404,7 +404,9 @@ private slots:
         QVERIFY(fits(Find<TSpinEdit>(dialog, "Difflimit"), QStringLiteral("4"), 4));
         for (auto name : {"YearsEdt", "MonthsEdt", "DaysEdt"})
             QVERIFY2(fits(Find<TSpinEdit>(form.get(), name), QStringLiteral("-999"), 4), name);
-        for (auto name : {"FromDate", "Todate", "DiffdatePicker"}) {
+        QVERIFY(fits(Find<TSpinEdit>(form.get(), "WorkdaysEdt"), QStringLiteral("-999999"), 4));
+        for (auto name : {"FromDate", "Todate", "DiffdatePicker", "WorkFromDate", "WorkToDate",
+                 "WorkDatePicker"}) {
             auto *picker = Find<TDateTimePicker>(form.get(), name);
             QString const widest = QLocale().toString(QDate(2000, 12, 28), picker->displayFormat());
             QVERIFY2(fits(picker, widest, 2), name);
@@ -417,6 +419,17 @@ private slots:
             QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, type);
         for (int i = 0; i < type->count(); ++i)
             QVERIFY(type->fontMetrics().horizontalAdvance(type->itemText(i)) <= field.width());
+        // The regions of the Holidays lists, by their longest name.
+        for (auto name : {"CountHolidays", "ShiftHolidays"}) {
+            auto *list = Find<QComboBox>(form.get(), name);
+            QStyleOptionComboBox regionOption;
+            regionOption.initFrom(list);
+            QRect const room = list->style()->subControlRect(
+                QStyle::CC_ComboBox, &regionOption, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= room.width(),
+                    qPrintable(list->itemText(i)));
+        }
     }
 
     // The notes' lines as written, none broken in two, all in view. A translation may have
