@@ -37,9 +37,12 @@ TErrDlg::TErrDlg(QWidget *parent)
 
     for (auto *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         Highlights.emplace_back(control).Apply();
-    for (QWidget *control :
-        std::initializer_list<QWidget *>{ui->Memo1, ui->Memo2, ui->OKBtn, ui->Repeatbox})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->Memo1, ui->Memo2, ui->OKBtn})
         RingFocus(control);
+    Indicators.emplace_back(ui->PauseBox);
+    Indicators.emplace_back(ui->Repeatbox);
+    for (auto const &indicator : Indicators)
+        indicator.Apply();
 
     connect(ui->OKBtn, &QPushButton::clicked, this, &TErrDlg::OKBtnClick);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &TErrDlg::CancelBtnClick);
@@ -53,6 +56,8 @@ void TErrDlg::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         for (auto const &highlight : Highlights)
             highlight.Apply();
+        for (auto const &indicator : Indicators)
+            indicator.Apply();
     }
 }
 

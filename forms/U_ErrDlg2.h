@@ -67,4 +67,5 @@ private:
     bool runDone = false;
     // On each control, as the dialog itself follows the user's palette in full.
     std::vector<HighlightColours> Highlights;
+    std::vector<IndicatorColours> Indicators;
 };

@@ -67,10 +67,10 @@ TForm1::TForm1(QWidget *parent)
     FixedTexts.emplace_back(
         ui->WorkdaysEdt, QPalette::WindowText, QPalette::Button, std::vector{QPalette::ButtonText});
     for (QWidget *button : {ui->Addbtn, ui->SubtractBtn, ui->WorkAddBtn, ui->WorkSubtractBtn})
-        PanelFields.emplace_back(button);
+        Indicators.emplace_back(button);
     for (int day = 0; day < 7; ++day) {
-        PanelFields.emplace_back(CountWeekend[day]);
-        PanelFields.emplace_back(ShiftWeekend[day]);
+        Indicators.emplace_back(CountWeekend[day]);
+        Indicators.emplace_back(ShiftWeekend[day]);
     }
     Highlights.emplace_back(ui->Panel1);
     RingFocus(ui->Memo1);
@@ -128,7 +128,7 @@ void TForm1::ApplyColours()
 {
     for (auto const &fixed : FixedTexts)
         fixed.Apply();
-    for (auto const &field : PanelFields)
+    for (auto const &field : Indicators)
         field.Apply();
     for (auto const &highlight : Highlights)
         highlight.Apply();

@@ -78,6 +78,6 @@ private:
     std::optional<calc::WorkingDays> Workdays;
     // The designed text colours on backgrounds that follow the user's palette.
     std::vector<FixedTextColour> FixedTexts;
-    std::vector<PanelFieldColours> PanelFields;
+    std::vector<IndicatorColours> Indicators;
     std::vector<HighlightColours> Highlights;
 };

@@ -107,11 +107,14 @@ void FixedTextColour::Apply() const
     widget->setPalette(palette);
 }
 
-PanelFieldColours::PanelFieldColours(QWidget *widget)
+IndicatorColours::IndicatorColours(QWidget *widget)
     : widget(widget)
-{ }
+{
+    // Fusion shows a button's focus by its edge's colour alone, which the stronger edge hides.
+    RingFocus(widget);
+}
 
-void PanelFieldColours::Apply() const
+void IndicatorColours::Apply() const
 {
     QPalette const user = QApplication::palette(widget);
     QPalette const panel = widget->parentWidget()->palette();
@@ -124,6 +127,13 @@ void PanelFieldColours::Apply() const
             reads ? user.color(group, QPalette::Base) : panel.color(group, QPalette::Window));
         palette.setColor(group, QPalette::Text,
             reads ? user.color(group, QPalette::Text) : panel.color(group, QPalette::WindowText));
+        // Fusion's edge: the window colour darkened by 40%, a check box's then lightened by 10%.
+        QColor const behind = panel.color(group, QPalette::Window);
+        palette.setColor(group, QPalette::Window, StandingOut(behind, behind, [&](const QColor &c) {
+            QColor const edge = c.darker(140);
+            return ContrastRatio(edge, behind) >= GraphicContrast
+                && ContrastRatio(edge.lighter(110), behind) >= GraphicContrast;
+        }));
     }
     widget->setPalette(palette);
 }

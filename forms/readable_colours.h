@@ -34,13 +34,16 @@ private:
     QColor designed;
 };
 
-// A control drawn straight on a panel of fixed colours, as a radio button's disc. It keeps the
-// user's field colours where the panel's text reads on them; on a dark field it takes the panel's
-// own, so that a light panel shows no dark disc, which reads as a checked radio button.
-class PanelFieldColours
+// The indicator of a radio button or check box, drawn straight on what holds it. It keeps the
+// user's field colours where the holder's text reads on them; on a dark field on a light panel it
+// takes the panel's own, as a dark disc reads as a checked radio button. Its window colour, which
+// draws nothing of a button but the edge Fusion darkens from it, is moved just far enough from the
+// holder's background for that edge to stand out at 3:1. The button is ringed while it has the
+// focus, which Fusion shows only by that edge's colour.
+class IndicatorColours
 {
 public:
-    explicit PanelFieldColours(QWidget *widget);
+    explicit IndicatorColours(QWidget *widget);
 
     // Sets the colours for the application's palette as it is now.
     void Apply() const;
@@ -65,6 +68,6 @@ private:
 };
 
 // Rings a control in its text colour while it has the focus, for controls whose style shows the
-// focus faintly or not at all: text areas, a default button drawn framed with or without it, and
-// controls that draw the style's focus rectangle themselves (Fusion's is a faint wash).
+// focus faintly or not at all: text areas, a default button drawn framed with or without it,
+// and controls that draw the style's focus rectangle themselves (Fusion's is a faint wash).
 void RingFocus(QWidget *control);

@@ -275,8 +275,8 @@ private:
     }
 
     // Each radio button and check box drawn unchecked and checked: the mark stands out from the
-    // empty indicator, and the empty one is of the colour around it, as a filled disc reads as a
-    // checked radio button.
+    // empty indicator; the empty one's inside is of the colour around it, as a filled disc reads
+    // as a checked radio button, and its edge stands out from that colour.
     static void CheckMarks(QWidget *window)
     {
         for (auto *w : ShownControls(window)) {
@@ -297,14 +297,21 @@ private:
             QImage const marked = window->grab().toImage();
             button->setChecked(was);
             button->setAutoExclusive(exclusive);
+            QColor const around = empty.pixel(indicator.left() - 2, indicator.center().y());
             double const mark = ChangeContrast(empty, marked, indicator);
-            double const fill = ContrastRatio(empty.pixel(indicator.center()),
-                empty.pixel(indicator.left() - 2, indicator.center().y()));
-            QVERIFY2(mark >= GraphicContrast && fill < GraphicContrast,
-                qPrintable(QStringLiteral("%1: mark %2:1, empty indicator %3:1 from around it")
+            double const fill = ContrastRatio(empty.pixel(indicator.center()), around);
+            double edge = 1;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x)
+                    edge = std::max(edge, ContrastRatio(empty.pixel(x, y), around));
+            }
+            QVERIFY2(mark >= GraphicContrast && fill < GraphicContrast && edge >= GraphicContrast,
+                qPrintable(QStringLiteral("%1: mark %2:1, empty indicator %3:1 from around it, "
+                                          "its edge %4:1")
                                .arg(Name(w))
                                .arg(mark, 0, 'f', 2)
-                               .arg(fill, 0, 'f', 2)));
+                               .arg(fill, 0, 'f', 2)
+                               .arg(edge, 0, 'f', 2)));
         }
     }
 
