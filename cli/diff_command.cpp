@@ -30,13 +30,7 @@ public:
 
     std::string Refusal() const override
     {
-        if (fromText == "-" && !toText.empty())
-            return "TO: not with FROM -, which reads the pairs from standard input";
-        if (fromText != "-" && toText.empty())
-            return "TO is required";
-        if (fromText != "-" && threadsOption->count() > 0)
-            return "--threads: only with FROM -, a stream; one difference takes one thread";
-        return {};
+        return PairRefusal(fromText, toText, *threadsOption, "difference");
     }
 
     int Run(const Context &context) override

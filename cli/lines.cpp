@@ -10,23 +10,6 @@ namespace cli {
 
 namespace {
 
-// The output and the message of a line that gives no result; a bad line is never dropped.
-void AppendFailure(std::string &out, std::string &messages, std::uint64_t number,
-    std::string_view error, cli::Format format)
-{
-    if (format == Format::Json)
-        AppendJsonError(out, number, error);
-    else
-        out += '\n';
-    char digits[24];
-    auto const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    messages += "ovrin-cli: line ";
-    messages.append(digits, end);
-    messages += ": ";
-    messages += error;
-    messages += '\n';
-}
-
 // Apart from its neighbours: each thread of a stream writes its own formatter per line.
 class alignas(64) DiffFormatter final : public LineFormatter
 {
@@ -48,10 +31,7 @@ public:
                 return LineStatus::Ok;
             }
         }
-        AppendFailure(out, messages, number,
-            "expected FROM TO, two dates as YYYY-MM-DD with one blank between them, got "
-                + Quoted(line),
-            format);
+        AppendFailure(out, messages, number, PairExpected + Quoted(line), format);
         return LineStatus::Malformed;
     }
 
@@ -101,6 +81,22 @@ private:
 };
 
 } // namespace
+
+void AppendFailure(std::string &out, std::string &messages, std::uint64_t number,
+    std::string_view error, cli::Format format)
+{
+    if (format == Format::Json)
+        AppendJsonError(out, number, error);
+    else
+        out += '\n';
+    char digits[24];
+    auto const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    messages += "ovrin-cli: line ";
+    messages.append(digits, end);
+    messages += ": ";
+    messages += error;
+    messages += '\n';
+}
 
 std::unique_ptr<LineFormatter> DiffLines(Format format)
 {

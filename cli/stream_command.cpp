@@ -18,6 +18,18 @@ CLI::Option *AddStreamThreads(CLI::App &command, unsigned &threads)
             + std::to_string(MostStreamThreads) + ")");
 }
 
+std::string PairRefusal(const std::string &fromText, const std::string &toText,
+    const CLI::Option &threads, const std::string &what)
+{
+    if (fromText == "-" && !toText.empty())
+        return "TO: not with FROM -, which reads the pairs from standard input";
+    if (fromText != "-" && toText.empty())
+        return "TO is required";
+    if (fromText != "-" && threads.count() > 0)
+        return "--threads: only with FROM -, a stream; one " + what + " takes one thread";
+    return {};
+}
+
 int RunStreamCommand(
     LineWriter &out, const std::function<std::unique_ptr<LineFormatter>()> &make, unsigned threads)
 {

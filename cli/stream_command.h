@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace cli {
 
@@ -19,6 +20,12 @@ inline constexpr unsigned MostStreamThreads = 16;
 
 // --threads of a stream command, into `threads`, which starts at the default.
 CLI::Option *AddStreamThreads(CLI::App &command, unsigned &threads);
+
+// Why FROM, TO and --threads of a command on pairs do not go together, or nothing: FROM '-' reads
+// the pairs from standard input and takes no TO; otherwise TO is required and one `what` (such as
+// "difference") takes one thread.
+std::string PairRefusal(const std::string &fromText, const std::string &toText,
+    const CLI::Option &threads, const std::string &what);
 
 int RunStreamCommand(
     LineWriter &out, const std::function<std::unique_ptr<LineFormatter>()> &make, unsigned threads);

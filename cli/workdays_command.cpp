@@ -1,6 +1,7 @@
 #include "workdays_command.h"
 
 #include "arguments.h"
+#include "lines.h"
 #include "output.h"
 #include "stream_command.h"
 #include "usage.h"
@@ -62,23 +63,6 @@ nlohmann::json ShiftJson(std::int64_t date, std::int64_t n, bool subtract,
         {"text", shifted.Text}, {"weekend", WeekendJson(options.Weekend)}, {"workdays", n}};
 }
 
-// As the other streams: a bad line keeps its place with an empty line (text) or an error object.
-void AppendFailure(std::string &out, std::string &messages, std::uint64_t number,
-    std::string_view error, Format format)
-{
-    if (format == Format::Json)
-        AppendJsonError(out, number, error);
-    else
-        out += '\n';
-    char digits[24];
-    auto const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    messages += "ovrin-cli: line ";
-    messages.append(digits, end);
-    messages += ": ";
-    messages += error;
-    messages += '\n';
-}
-
 class alignas(64) CountFormatter final : public LineFormatter
 {
 public:
@@ -96,10 +80,7 @@ public:
             to = ParseIsoDate(line.substr(11));
         }
         if (!from || !to) {
-            AppendFailure(out, messages, number,
-                "expected FROM TO, two dates as YYYY-MM-DD with one blank between them, got "
-                    + Quoted(line),
-                options.Output);
+            AppendFailure(out, messages, number, PairExpected + Quoted(line), options.Output);
             return LineStatus::Malformed;
         }
         try {
@@ -265,13 +246,7 @@ public:
 
     std::string Refusal() const override
     {
-        if (fromText == "-" && !toText.empty())
-            return "TO: not with FROM -, which reads the pairs from standard input";
-        if (fromText != "-" && toText.empty())
-            return "TO is required";
-        if (fromText != "-" && threadsOption->count() > 0)
-            return "--threads: only with FROM -, a stream; one count takes one thread";
-        return {};
+        return PairRefusal(fromText, toText, *threadsOption, "count");
     }
 
     int Run(const Context &context) override
