@@ -42,6 +42,30 @@ ADD_PANEL = [
     ("spin button", "Day(s)", None),
     ("text", "Date", "read only"),
 ]
+COUNT_WORKDAYS = "Count working days between two dates"
+ADD_WORKDAYS = "Add or subtract working days to a date"
+# The weekend's boxes by the weekdays' full names; Saturday and Sunday in the C locale.
+WEEKEND = [("check box", day, "checked" if day in ("Saturday", "Sunday") else None)
+           for day in ("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                       "Sunday")]
+# A drop-down is read by its choice: the C locale has no region.
+COUNT_PANEL = [
+    ("spin button", "From", None),
+    ("spin button", "To", None),
+    *WEEKEND,
+    ("combo box", "None", None),
+    ("text", "Working days", "read only"),
+    ("list", "Holidays on working days", None),
+]
+WORKDAYS_PANEL = [
+    ("spin button", "From", None),
+    ("radio button", "Add", "checked"),
+    ("radio button", "Subtract", None),
+    ("spin button", "Working days", None),
+    *WEEKEND,
+    ("combo box", "None", None),
+    ("text", "Date", "read only"),
+]
 MAIN_CONTROLS = [
     ("combo box", DIFFERENCE, None),
     ("push button", "Calculate", "is default"),
@@ -279,6 +303,44 @@ def run():
     press(find(main, "push button", "Calculate")[0])
     result = control(shift, "text", "Date")
     wait_for("the shifted date in its box", lambda: text(result) == "March 3, 2010")
+
+    # Working days counted, by keys to the calculation; a weekend day dropped through its box's
+    # action clears the count, and the next one counts that day.
+    keys("shift+Tab", "Down")
+    wait_for("the working-days count chosen",
+             lambda: find(window(MAIN_WINDOW), "combo box", COUNT_WORKDAYS))
+    wait_for("the count panel in front", lambda: control(
+        panel(window(MAIN_WINDOW), COUNT_PANEL), "text", "Working days").offered)
+    main = window(MAIN_WINDOW)
+    check_controls(panel(main, COUNT_PANEL), COUNT_PANEL, offered=True)
+    for covered in (DIFF_PANEL, WORKDAYS_PANEL):
+        check_controls(panel(main, covered), covered, offered=False)
+    count = panel(main, COUNT_PANEL)
+    type_into(control(count, "spin button", "From"), "12/19/2025")
+    type_into(control(count, "spin button", "To"), "1/2/2026")
+    press(find(main, "push button", "Calculate")[0])
+    counted = control(count, "text", "Working days")
+    wait_for("the working days in their box", lambda: text(counted) == "10 working days")
+    press(control(count, "check box", "Saturday"), "Toggle")
+    wait_for("the count cleared", lambda: text(counted) == "")
+    press(find(main, "push button", "Calculate")[0])
+    wait_for("Saturdays counted", lambda: text(counted) == "12 working days")
+
+    # Working days added: the weekend chosen in the count holds here too.
+    keys("shift+Tab", "Down")
+    wait_for("the working-days shift chosen",
+             lambda: find(window(MAIN_WINDOW), "combo box", ADD_WORKDAYS))
+    wait_for("the working-days shift panel in front", lambda: control(
+        panel(window(MAIN_WINDOW), WORKDAYS_PANEL), "spin button", "Working days").offered)
+    main = window(MAIN_WINDOW)
+    workdays = panel(main, WORKDAYS_PANEL)
+    check("checked" not in control(workdays, "check box", "Saturday").states,
+          "Saturday is still a weekend day in the shift panel")
+    type_into(control(workdays, "spin button", "From"), "12/19/2025")
+    type_into(control(workdays, "spin button", "Working days"), "1")
+    press(find(main, "push button", "Calculate")[0])
+    shifted = control(workdays, "text", "Date")
+    wait_for("the date a working day on", lambda: text(shifted) == "December 20, 2025")
 
     # The test button: every pair is reported at threshold 0, so the dialog pauses on the first.
     press(find(main, "push button", "Test random date pairs")[0])
