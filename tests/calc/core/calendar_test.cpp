@@ -73,9 +73,21 @@ TEST(Calendar, MakeDateRejectsEverythingOutsideTheCalendar)
     {
         int year, month, day;
     };
-    for (auto const &c : {Case{0, 1, 1}, Case{10000, 1, 1}, Case{-1, 6, 1}, Case{2010, 0, 1},
-             Case{2010, 13, 1}, Case{2010, 2, 29}, Case{2012, 2, 30}, Case{2010, 4, 31},
-             Case{2010, 1, 0}, Case{2010, 1, 32}}) {
+    // clang-format off
+    Case const cases[] = {
+        {0, 1, 1},
+        {10000, 1, 1},
+        {-1, 6, 1},
+        {2010, 0, 1},
+        {2010, 13, 1},
+        {2010, 2, 29},
+        {2012, 2, 30},
+        {2010, 4, 31},
+        {2010, 1, 0},
+        {2010, 1, 32},
+    };
+    // clang-format on
+    for (auto const &c : cases) {
         try {
             MakeDate(c.year, c.month, c.day);
             ADD_FAILURE() << c.year << '-' << c.month << '-' << c.day << " was accepted";

@@ -57,11 +57,17 @@ TEST_F(DateTexts, ProcessLocaleFromTheEnvironment)
     {
         const char *lcAll, *lcTime, *lang, *expected;
     };
-    for (auto const &c :
-        {Case{"", "de_DE.UTF-8", "en_US.UTF-8", "Freitag, 19. Juni 1992"},
-            Case{"en_US.UTF-8", "de_DE.UTF-8", "", "Friday, June 19, 1992"},
-            Case{"", "", "en_US.UTF-8", "Friday, June 19, 1992"}, Case{"", "", "", "June 19, 1992"},
-            Case{"C", "", "", "June 19, 1992"}, Case{"POSIX", "", "", "June 19, 1992"}}) {
+    // clang-format off
+    Case const cases[] = {
+        {"", "de_DE.UTF-8", "en_US.UTF-8", "Freitag, 19. Juni 1992"},
+        {"en_US.UTF-8", "de_DE.UTF-8", "", "Friday, June 19, 1992"},
+        {"", "", "en_US.UTF-8", "Friday, June 19, 1992"},
+        {"", "", "", "June 19, 1992"},
+        {"C", "", "", "June 19, 1992"},
+        {"POSIX", "", "", "June 19, 1992"},
+    };
+    // clang-format on
+    for (auto const &c : cases) {
         setenv("LC_ALL", c.lcAll, 1);
         setenv("LC_TIME", c.lcTime, 1);
         setenv("LANG", c.lang, 1);
