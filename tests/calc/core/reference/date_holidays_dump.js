@@ -1,7 +1,9 @@
-// The reference's public holidays for the regions and years read from stdin ("CODE first last"
-// a line), printed as holiday_dump prints ours.
+// The reference's public holidays for the regions and years given as arguments (into a file named
+// after the first) or else read from stdin ("CODE<TAB>first<TAB>last" each), printed as
+// holiday_dump prints ours.
 const Holidays = require('date-holidays');
-const lines = require('fs').readFileSync(0, 'utf8').split('\n').filter(Boolean);
+const given = process.argv.slice(2);
+const lines = (given.length ? given : require('fs').readFileSync(0, 'utf8').split('\n')).filter(Boolean);
 const out = [];
 for (const line of lines) {
     const [code, first, last] = line.split('\t');
@@ -12,4 +14,9 @@ for (const line of lines) {
             if (h.type === 'public')
                 out.push(`${code}\t${h.date.slice(0, 10)}\t${h.name}`);
 }
-process.stdout.write(out.join('\n') + '\n');
+// Several processes at once each write a file of their own, so that no lines interleave.
+const text = out.join('\n') + '\n';
+if (given.length)
+    require('fs').writeFileSync(`date_holidays.${given[0].split('\t')[0]}.part`, text);
+else
+    process.stdout.write(text);
