@@ -219,8 +219,8 @@ void TForm1::WorkShiftChange()
 
 void TForm1::ShareWorkdayChoice(bool count)
 {
-    auto *const(&from)[7] = count ? CountWeekend : ShiftWeekend;
-    auto *const(&to)[7] = count ? ShiftWeekend : CountWeekend;
+    QCheckBox *const *from = count ? CountWeekend : ShiftWeekend;
+    QCheckBox *const *to = count ? ShiftWeekend : CountWeekend;
     for (int day = 0; day < 7; ++day)
         to[day]->setChecked(from[day]->isChecked());
     (count ? ui->ShiftHolidays : ui->CountHolidays)
