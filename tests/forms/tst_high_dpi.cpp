@@ -12,6 +12,7 @@
 #include "static_text.h"
 #include "translated_wording.h"
 #include "translations.h"
+#include "working_days_panels.h"
 #include "wrap_check_box.h"
 
 #include <QAbstractButton>
@@ -405,6 +406,13 @@ private slots:
         for (auto name : {"YearsEdt", "MonthsEdt", "DaysEdt"})
             QVERIFY2(fits(Find<TSpinEdit>(form.get(), name), QStringLiteral("-999"), 4), name);
         QVERIFY(fits(Find<TSpinEdit>(form.get(), "WorkdaysEdt"), QStringLiteral("-999999"), 4));
+        // The most working days two dates can span, backward.
+        std::string most;
+        TranslatedWorkdays().AppendCount(most, -2'583'000);
+        auto *counted = Find<QLineEdit>(form.get(), "WorkCountEdt");
+        QVERIFY2(counted->fontMetrics().horizontalAdvance(QString::fromStdString(most)) + 4
+                <= counted->width(),
+            most.c_str());
         for (auto name : {"FromDate", "Todate", "DiffdatePicker", "WorkFromDate", "WorkToDate",
                  "WorkDatePicker"}) {
             auto *picker = Find<TDateTimePicker>(form.get(), name);
