@@ -5,12 +5,14 @@
 #include "form_test_support.h"
 #include "spin_edit.h"
 #include "translations.h"
+#include "working_days_panels.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <string>
 
 using form_test::Type;
 
@@ -302,6 +304,35 @@ private slots:
         PressCalculate();
         QTEST(Text("WorkCountEdt"), "text");
         QTEST(HolidayLines(), "holidays");
+    }
+
+    // Each language's plural forms; a negative count takes the form of its size and keeps its
+    // sign, English the designed rule under which -1 takes the plural.
+    void countWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("en-1") << "en" << 1 << "1 working day";
+        QTest::newRow("en-minus-1") << "en" << -1 << "-1 working days";
+        QTest::newRow("de-minus-1") << "de" << -1 << "-1 Arbeitstag";
+        QTest::newRow("pl-2") << "pl" << 2 << "2 dni robocze";
+        QTest::newRow("pl-5") << "pl" << 5 << "5 dni roboczych";
+        QTest::newRow("pl-22") << "pl" << 22 << "22 dni robocze";
+        QTest::newRow("pl-minus-12") << "pl" << -12 << "-12 dni roboczych";
+        QTest::newRow("fr-0") << "fr" << 0 << QString::fromUtf8("0 jour ouvré");
+        QTest::newRow("ja-3") << "ja" << 3 << QString::fromUtf8("3営業日");
+        // clang-format on
+    }
+    void countWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        InstallTranslations(QLocale(language));
+        std::string text;
+        TranslatedWorkdays().AppendCount(text, count);
+        QTEST(QString::fromStdString(text), "text");
     }
 
     // The panel in front takes the keys; the covered ones are passed over.
