@@ -33,9 +33,6 @@ TForm1::TForm1(QWidget *parent)
 {
     InstallAccessibility();
     ui->setupUi(this);
-    for (QLineEdit *box :
-        {ui->YMWDDiffsEdt, ui->DaysDiffEdt, ui->DateDiffEdt, ui->WorkCountEdt, ui->WorkDateEdt})
-        PresentResultBox(box);
     QCheckBox *const count[] = {ui->CountMonBox, ui->CountTueBox, ui->CountWedBox, ui->CountThuBox,
         ui->CountFriBox, ui->CountSatBox, ui->CountSunBox};
     QCheckBox *const shift[] = {ui->ShiftMonBox, ui->ShiftTueBox, ui->ShiftWedBox, ui->ShiftThuBox,

@@ -8,18 +8,15 @@
 class QLineEdit;
 
 // What the windows tell screen readers beyond Qt's own accessible interfaces: panels as groupings
-// (Qt presents a QFrame as a frame, which screen readers take for a window of its own), date
-// boxes with their invalid-entry state, the drop-down calendar's days as full dates, and spoken
-// notices. Installs itself once; every window calls it before its controls are made.
+// (Qt presents a QFrame as a frame, which screen readers take for a window of its own), the
+// calculation list with its choice, result boxes (TResultBox) with the whole of their text, the
+// drop-down calendar's days as full dates, and spoken notices. Installs itself once; every window
+// calls it before its controls are made.
 void InstallAccessibility();
 
 // Tells the screen reader that the focus is where it was: Qt says nothing when a window or a
 // popup gives the focus back to the control that had it.
 void AnnounceFocus(QWidget *widget);
-
-// A read-only box that shows a result: read with its name when the focus arrives. Qt selects the
-// text before it tells of the focus, and the screen reader then reads the selection alone.
-void PresentResultBox(QLineEdit *box);
 
 // Says what is wrong with a control's entry, with the control's name, when the focus leaves it
 // with the fault left in; `problem` gives the fault, empty when there is none.
