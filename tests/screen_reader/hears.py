@@ -141,7 +141,14 @@ def step(what, keys=(), typed=None, hear=(), never=()):
         xdotool("key", "--clearmodifiers", "ctrl+a")
         xdotool("type", "--delay", "40", typed)
     for key in keys:
-        xdotool("key", "--clearmodifiers", key)
+        if key.startswith("hold "):
+            # Released once the window it closed is gone, as a person's finger is: Qt 6.4 holds
+            # each key for the screen reader and loses one whose window went meanwhile.
+            xdotool("keydown", "--clearmodifiers", key[5:])
+            time.sleep(0.3)
+            xdotool("keyup", key[5:])
+        else:
+            xdotool("key", "--clearmodifiers", key)
     expected = [piece for piece in hear if piece]
     deadline = time.monotonic() + WAIT
     while True:
@@ -227,7 +234,7 @@ def run():
     # 6. Calculate refuses in a message box; closing it puts the focus back on Calculate.
     step("Shift+Tab to Calculate", ["shift+Tab"], hear=[T["calculate"]])
     step("Enter on Calculate", ["Return"], hear=[T["refused"]])
-    step("Enter on the message", ["Return"], hear=[T["calculate"], ROLE.get("button")])
+    step("Enter on the message", ["hold Return"], hear=[T["calculate"], ROLE.get("button")])
     step("Tab to From", ["Tab"], hear=[T["from"]])
     step("type From again", typed=T["from typed"])
 

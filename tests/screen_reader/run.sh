@@ -138,6 +138,9 @@ dbus-run-session -- bash -euo pipefail -c '
     status=0
     "$python" "$script" "$app" || status=$?
 
+    # Qt holds each key until the screen reader has seen it, and loses what it holds when the
+    # program ends: the screen reader goes first.
+    stop_reader
     # Closing the main window ends the program: the window manager closes it as Alt+F4 asks.
     if kill -0 "$app" 2>/dev/null; then
         xdotool key --clearmodifiers alt+F4 || true
