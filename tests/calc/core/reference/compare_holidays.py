@@ -4,7 +4,7 @@
 Usage: compare_holidays.py OURS REFERENCE KNOWN [FIRST-LAST]
 OURS and REFERENCE hold lines "CODE<TAB>YYYY-MM-DD<TAB>name". KNOWN lists the disagreements that the
 law decides, one a line: "CODE<TAB>years<TAB>ours|reference<TAB>name<TAB>why", years as "1995" or
-"1970-1985", name as the side that has the day names it. A disagreement not in KNOWN fails, and so
+"1970-1985", name as the side that has the day names it, or * for every day of that side. A disagreement not in KNOWN fails, and so
 does a line of KNOWN that no disagreement needs any more. FIRST-LAST keeps to those years.
 """
 import collections
@@ -52,7 +52,7 @@ def main():
         side, names = ("ours", ours[key]) if key in ours else ("reference", reference[key])
         year = int(date[:4])
         match = [k for k in known if k["code"] == code and k["side"] == side
-                 and k["first"] <= year <= k["last"] and k["name"] in names]
+                 and k["first"] <= year <= k["last"] and (k["name"] == "*" or k["name"] in names)]
         for k in match:
             k["used"] += 1
         if not match:
