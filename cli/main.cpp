@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     for (auto const &command : commands)
         if (command->App->parsed())
             chosen = command.get();
-    if (auto const leftovers = cli::Leftovers(*chosen->App, app); !leftovers.empty())
+    if (auto const leftovers = cli::Leftovers(*chosen->App, app, arguments); !leftovers.empty())
         return UsageError(leftovers, arguments);
     auto const format = cli::DecideFormat(arguments.Formats, *chosen);
     if (auto const *refusal = std::get_if<std::string>(&format))

@@ -167,7 +167,7 @@ std::string PlainMessage(const CLI::ParseError &error, const Arguments &argument
     return message;
 }
 
-std::string Leftovers(const CLI::App &command, const CLI::App &app)
+std::string Leftovers(const CLI::App &command, const CLI::App &app, const Arguments &arguments)
 {
     auto rest = app.remaining(true);
     // What follows "--" is the command's positionals.
@@ -175,6 +175,11 @@ std::string Leftovers(const CLI::App &command, const CLI::App &app)
     if (rest.empty())
         return {};
     auto const &first = rest.front();
+    // Before the command only the program's own options stand.
+    auto const at = std::find(arguments.Rest.begin(), arguments.Rest.end(), first);
+    auto const named = std::find(arguments.Rest.begin(), arguments.Rest.end(), arguments.Command);
+    if (at < named)
+        return Quoted(first) + " is not an option of " + app.get_name();
     if (first.starts_with("-") && first != "-")
         return Quoted(first) + " is not an option of " + command.get_name();
     return Quoted(first) + ": one argument more than " + command.get_name() + " takes";

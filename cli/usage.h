@@ -50,6 +50,6 @@ std::string PlainMessage(const CLI::ParseError &error, const Arguments &argument
 
 // The arguments the parser left over (`app` and its commands), refused in the words of `command`;
 // empty when none.
-std::string Leftovers(const CLI::App &command, const CLI::App &app);
+std::string Leftovers(const CLI::App &command, const CLI::App &app, const Arguments &arguments);
 
 } // namespace cli

@@ -1115,6 +1115,7 @@ TEST_P(CliRefusal, NamesTheArgument)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, CliRefusal, testing::Values(
     RefusalCase{"OptionBeforeAnyCommand", {"-x"}, "'-x' is not an option of ovrin-cli; the commands are diff, shift, selftest, audit, workdays and regions"},
+    RefusalCase{"OptionBeforeTheCommand", {"--bogus", "diff", "2010-01-01", "2010-01-02"}, "'--bogus' is not an option of ovrin-cli"},
     RefusalCase{"OptionOfNoCommand", {"shift", "-", "--bogus", "4"}, "'--bogus' is not an option of shift"},
     RefusalCase{"OptionOfAnotherCommand", {"diff", "2010-01-01", "2010-01-02", "--years", "1"}, "'--years' is not an option of diff"},
     RefusalCase{"ArgumentTooMany", {"diff", "2010-01-01", "2010-01-02", "4"}, "'4': one argument more than diff takes"},
