@@ -190,6 +190,18 @@ class ColoursTest : public QObject, private form_test::Windows
     Q_OBJECT
 
 private:
+    // The palette set before the window opens, or switched while it is open.
+    void OpenUnder(const QPalette &palette, bool switched)
+    {
+        if (!switched)
+            QApplication::setPalette(palette);
+        Open();
+        if (switched) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
+    }
+
     // Every enabled, visible control with text: the covered panel is disabled.
     static void CheckContrast(QWidget *window)
     {
@@ -403,13 +415,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         QFETCH(bool, switched);
-        if (!switched)
-            QApplication::setPalette(palette);
-        Open();
-        if (switched) {
-            QApplication::setPalette(palette);
-            QCoreApplication::processEvents();
-        }
+        OpenUnder(palette, switched);
         auto *type = Get<QComboBox>("CalcType");
         // Ending on the shift, whose picker's calendar is checked next.
         for (int mode : {0, 2, 3, 1}) {
@@ -434,13 +440,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         QFETCH(bool, switched);
-        if (!switched)
-            QApplication::setPalette(palette);
-        Open();
-        if (switched) {
-            QApplication::setPalette(palette);
-            QCoreApplication::processEvents();
-        }
+        OpenUnder(palette, switched);
         auto *type = Get<QComboBox>("CalcType");
         for (int mode : {0, 1, 2, 3}) {
             type->setCurrentIndex(mode);
