@@ -145,18 +145,25 @@ void TForm1::FormCreate()
     ui->WorkToDate->SetSerial(today);
     ui->WorkDatePicker->SetSerial(today);
     ui->WorkdaysEdt->setValue(0);
-    BringToFront(ui->DiffPanel, {ui->AddSubPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
+    BringToFront(0);
 }
 
 // The covered panels stay shown but are disabled, so that Tab and assistive tools pass over the
 // controls no one can see. A larger panel would show its edges beside a smaller one: the covered
-// panels draw only where the front one lies.
-void TForm1::BringToFront(QWidget *front, std::initializer_list<QWidget *> covered)
+// panels draw only where the front one lies. The panels stand in the order of the list.
+void TForm1::BringToFront(int calculation)
 {
+    QWidget *const panels[]
+        = {ui->DiffPanel, ui->AddSubPanel, ui->WorkCountPanel, ui->WorkShiftPanel};
+    if (calculation < 0 || calculation >= static_cast<int>(std::size(panels)))
+        return;
+    QWidget *const front = panels[calculation];
     front->raise();
     front->setEnabled(true);
     front->clearMask();
-    for (QWidget *panel : covered) {
+    for (QWidget *panel : panels) {
+        if (panel == front)
+            continue;
         panel->setEnabled(false);
         panel->setMask(QRegion(front->geometry().translated(-panel->pos())));
     }
@@ -171,22 +178,7 @@ void TForm1::FormActivate()
 
 void TForm1::CalcTypeClick()
 {
-    switch (ui->CalcType->currentIndex()) {
-    case 0:
-        BringToFront(ui->DiffPanel, {ui->AddSubPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
-        break;
-    case 1:
-        BringToFront(ui->AddSubPanel, {ui->DiffPanel, ui->WorkCountPanel, ui->WorkShiftPanel});
-        break;
-    case 2:
-        BringToFront(ui->WorkCountPanel, {ui->DiffPanel, ui->AddSubPanel, ui->WorkShiftPanel});
-        break;
-    case 3:
-        BringToFront(ui->WorkShiftPanel, {ui->DiffPanel, ui->AddSubPanel, ui->WorkCountPanel});
-        break;
-    default:
-        break;
-    }
+    BringToFront(ui->CalcType->currentIndex());
     ui->CalcBtn->setFocus();
     // The list has lost the focus before its new choice reached the screen reader.
     TAnnouncer::Of(this).Say(ui->CalcType->currentText());

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +46,7 @@ protected:
 
 private:
     void FormCreate();
-    static void BringToFront(QWidget *front, std::initializer_list<QWidget *> covered);
+    void BringToFront(int calculation);
     void FormActivate();
     void CalcTypeClick();
     void DateDataChange();
