@@ -3,10 +3,13 @@
 #include "U_ErrDlg2.h"
 #include "U_Ovrin2.h"
 #include "calendar.h"
+#include "translations.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -58,16 +61,42 @@ protected:
         dialog = &form->Dialog();
         Activate(form.get());
     }
+    // As the program makes them in the user's locale.
+    void OpenIn(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        Open();
+    }
     void Close()
     {
         dialog = nullptr;
         form.reset();
+    }
+    // For tests that change the language: the next one starts in English and the C locale.
+    void CloseInEnglish()
+    {
+        Close();
+        InstallTranslations(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale::c());
     }
     template <class T> T *Get(const char *name) const { return Find<T>(form.get(), name); }
     template <class T> T *InDialog(const char *name) const { return Find<T>(dialog, name); }
     QString Text(const char *box) const { return Get<QLineEdit>(box)->text(); }
     void Calculate() const { QTest::mouseClick(Get<QPushButton>("CalcBtn"), Qt::LeftButton); }
 };
+
+// Follows the link as a screen reader does: it must read as a link, take the focus and offer
+// the press action.
+inline void PressLinkAsScreenReader(QWidget *link)
+{
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(spoken->role(), QAccessible::Link);
+    QVERIFY(spoken->state().focusable);
+    QAccessibleActionInterface *actions = spoken->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
 
 // Replaces a box's text as typed keys would, through its key filter.
 inline void Type(QWidget *box, const QString &text)

@@ -185,14 +185,8 @@ private slots:
     {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-        QAccessibleInterface *link
-            = QAccessible::queryAccessibleInterface(Get<QWidget>("StaticText1"));
-        QCOMPARE(link->role(), QAccessible::Link);
-        QVERIFY(link->state().focusable);
-        QAccessibleActionInterface *actions = link->actionInterface();
-        QVERIFY(actions);
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        form_test::PressLinkAsScreenReader(Get<QWidget>("StaticText1"));
+        QVERIFY(!QTest::currentTestFailed());
         // Reached by keys: back from Calculate past the list, then Enter.
         Press(Qt::Key_Backtab);
         Press(Qt::Key_Backtab);

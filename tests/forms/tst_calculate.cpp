@@ -13,12 +13,6 @@ class CalculateTest : public QObject, private form_test::Windows
     Q_OBJECT
 
 private:
-    // The windows are made in the locale given, as the program makes them in the user's.
-    void MakeForm(const QLocale &locale)
-    {
-        QLocale::setDefault(locale);
-        Open();
-    }
     void SetCounts(const QString &years, const QString &months, const QString &days)
     {
         form_test::Type(Get<TSpinEdit>("YearsEdt"), years);
@@ -64,7 +58,7 @@ private slots:
     {
         QFETCH(QDate, from);
         QFETCH(QDate, to);
-        MakeForm(QLocale(QLocale::English, QLocale::UnitedStates));
+        OpenIn(QLocale(QLocale::English, QLocale::UnitedStates));
         Get<TDateTimePicker>("FromDate")->setDate(from);
         Get<TDateTimePicker>("Todate")->setDate(to);
         Calculate();
@@ -74,7 +68,7 @@ private slots:
 
     void timeOfDayIsIgnored()
     {
-        MakeForm(QLocale::c());
+        OpenIn(QLocale::c());
         Get<TDateTimePicker>("FromDate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.9);
         Get<TDateTimePicker>("Todate")->SetSerialWithTime(form_test::Day(2010, 5, 10) + 0.1);
         Calculate();
@@ -116,7 +110,7 @@ private slots:
         QFETCH(QString, years);
         QFETCH(QString, months);
         QFETCH(QString, days);
-        MakeForm(locale);
+        OpenIn(locale);
         AddSubtractMode(date, subtract);
         SetCounts(years, months, days);
         Calculate();
@@ -125,7 +119,7 @@ private slots:
 
     void timeOfDayIsCarriedAlong()
     {
-        MakeForm(QLocale::c());
+        OpenIn(QLocale::c());
         AddSubtractMode(QDate(2010, 3, 31), false);
         Get<TDateTimePicker>("DiffdatePicker")
             ->SetSerialWithTime(form_test::Day(2010, 3, 31) + 0.99);
@@ -149,7 +143,7 @@ private slots:
     {
         QFETCH(QString, years);
         QFETCH(QString, days);
-        MakeForm(QLocale::c());
+        OpenIn(QLocale::c());
         AddSubtractMode(QDate(2010, 3, 31), false);
         SetCounts("0", "0", "1");
         Calculate();

@@ -35,11 +35,6 @@ class DateEntryTest : public QObject, private form_test::Windows
     Q_OBJECT
 
 private:
-    void OpenIn(const QLocale &locale)
-    {
-        QLocale::setDefault(locale);
-        Open();
-    }
     TDateTimePicker *From() const { return Get<TDateTimePicker>("FromDate"); }
     // Types the text into the picker and leaves it with Tab, as a person moves on.
     void TypeInto(TDateTimePicker *picker, const QString &text)

@@ -95,12 +95,7 @@ private slots:
         english.insert(TextsOf(dialog));
         Close();
     }
-    void cleanup()
-    {
-        Close();
-        InstallTranslations(QLocale(QLocale::English));
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { CloseInEnglish(); }
 
     void windows_data()
     {

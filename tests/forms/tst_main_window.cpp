@@ -251,13 +251,8 @@ private slots:
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
         QTest::keyClick(link, Qt::Key_Return);
-        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(link);
-        QCOMPARE(spoken->role(), QAccessible::Link);
-        QVERIFY(spoken->state().focusable);
-        QAccessibleActionInterface *actions = spoken->actionInterface();
-        QVERIFY(actions);
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        form_test::PressLinkAsScreenReader(link);
+        QVERIFY(!QTest::currentTestFailed());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(
             catcher.opened, QList<QUrl>(4, QUrl(QStringLiteral("https://ovrin.example.org/"))));

@@ -71,11 +71,13 @@ private:
             lines << list->item(row)->text();
         return lines;
     }
-    void UseLocale(const QLocale &locale)
+
+    // Calculate pressed, the count and its holidays as the data row's "text" and "holidays".
+    void CountMatchesTheRow()
     {
-        Close();
-        QLocale::setDefault(locale);
-        Open();
+        PressCalculate();
+        QTEST(Text("WorkCountEdt"), "text");
+        QTEST(HolidayLines(), "holidays");
     }
 
 private slots:
@@ -84,17 +86,8 @@ private slots:
         QApplication::setApplicationDisplayName(QStringLiteral("Ovrin"));
         form_test::FixToday();
     }
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Open();
-    }
-    void cleanup()
-    {
-        Close();
-        InstallTranslations(QLocale(QLocale::English));
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { OpenIn(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { CloseInEnglish(); }
 
     void count_data()
     {
@@ -128,9 +121,7 @@ private slots:
         Type(Get<TDateTimePicker>("WorkToDate"), to);
         ToggleWeekend("Count", toggle);
         ChooseRegion("CountHolidays", region);
-        PressCalculate();
-        QTEST(Text("WorkCountEdt"), "text");
-        QTEST(HolidayLines(), "holidays");
+        CountMatchesTheRow();
     }
 
     void shift_data()
@@ -255,7 +246,8 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QList<int>, weekend);
         QFETCH(QString, monday);
-        UseLocale(locale);
+        Close();
+        OpenIn(locale);
         for (auto const *panel : {"Count", "Shift"}) {
             for (int day = 0; day < 7; ++day) {
                 auto *box = Get<QCheckBox>(qPrintable(BoxName(panel, day)));
@@ -293,17 +285,14 @@ private slots:
         QFETCH(QString, region);
         Close();
         InstallTranslations(QLocale(language));
-        QLocale::setDefault(QLocale(language));
-        Open();
+        OpenIn(QLocale(language));
         Choose(2);
         auto *list = Get<QComboBox>("CountHolidays");
         list->setCurrentIndex(list->findText(region));
         QCOMPARE(list->currentText(), region);
         Get<TDateTimePicker>("WorkFromDate")->setDate(QDate(2025, 12, 24));
         Get<TDateTimePicker>("WorkToDate")->setDate(QDate(2025, 12, 29));
-        PressCalculate();
-        QTEST(Text("WorkCountEdt"), "text");
-        QTEST(HolidayLines(), "holidays");
+        CountMatchesTheRow();
     }
 
     // Each language's plural forms; a negative count takes the form of its size and keeps its
