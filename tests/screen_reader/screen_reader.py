@@ -250,6 +250,20 @@ def check_controls(container, controls, offered):
             check(state in node.states, f"{node} is not {state}: {sorted(node.states)}")
 
 
+def choose_next(calculation, controls, shown):
+    """Back from Calculate to the list by keys, then Down, as the user changes the calculation.
+
+    Waits for the list to read the calculation and for the control shown (role, name) to be
+    offered in its panel; returns the main window as it is then.
+    """
+    keys("shift+Tab", "Down")
+    wait_for(f"{calculation!r} chosen",
+             lambda: find(window(MAIN_WINDOW), "combo box", calculation))
+    wait_for(f"the panel of {calculation!r} in front",
+             lambda: control(panel(window(MAIN_WINDOW), controls), *shown).offered)
+    return window(MAIN_WINDOW)
+
+
 def run():
     # At start the window is active and Calculate has the focus.
     wait_for("the main window with Calculate focused",
@@ -285,13 +299,8 @@ def run():
     wait_for("the difference in its boxes",
              lambda: (text(phrase), text(days)) == ("1 month, 5 days", "33 days"))
 
-    # By keys, as the user changes the calculation: back from Calculate to the list, then Down.
-    keys("shift+Tab", "Down")
-    wait_for("the add/subtract calculation chosen",
-             lambda: find(window(MAIN_WINDOW), "combo box", ADD_SUBTRACT))
-    wait_for("the add/subtract panel in front", lambda: control(
-        panel(window(MAIN_WINDOW), ADD_PANEL), "spin button", "Year(s)").offered)
-    main = window(MAIN_WINDOW)
+    # The shift, chosen by keys.
+    main = choose_next(ADD_SUBTRACT, ADD_PANEL, ("spin button", "Year(s)"))
     check_controls(panel(main, ADD_PANEL), ADD_PANEL, offered=True)
     check_controls(panel(main, DIFF_PANEL), DIFF_PANEL, offered=False)
     shift = panel(main, ADD_PANEL)
@@ -306,12 +315,7 @@ def run():
 
     # Working days counted, by keys to the calculation; a weekend day dropped through its box's
     # action clears the count, and the next one counts that day.
-    keys("shift+Tab", "Down")
-    wait_for("the working-days count chosen",
-             lambda: find(window(MAIN_WINDOW), "combo box", COUNT_WORKDAYS))
-    wait_for("the count panel in front", lambda: control(
-        panel(window(MAIN_WINDOW), COUNT_PANEL), "text", "Working days").offered)
-    main = window(MAIN_WINDOW)
+    main = choose_next(COUNT_WORKDAYS, COUNT_PANEL, ("text", "Working days"))
     check_controls(panel(main, COUNT_PANEL), COUNT_PANEL, offered=True)
     for covered in (DIFF_PANEL, WORKDAYS_PANEL):
         check_controls(panel(main, covered), covered, offered=False)
@@ -327,12 +331,7 @@ def run():
     wait_for("Saturdays counted", lambda: text(counted) == "12 working days")
 
     # Working days added: the weekend chosen in the count holds here too.
-    keys("shift+Tab", "Down")
-    wait_for("the working-days shift chosen",
-             lambda: find(window(MAIN_WINDOW), "combo box", ADD_WORKDAYS))
-    wait_for("the working-days shift panel in front", lambda: control(
-        panel(window(MAIN_WINDOW), WORKDAYS_PANEL), "spin button", "Working days").offered)
-    main = window(MAIN_WINDOW)
+    main = choose_next(ADD_WORKDAYS, WORKDAYS_PANEL, ("spin button", "Working days"))
     workdays = panel(main, WORKDAYS_PANEL)
     check("checked" not in control(workdays, "check box", "Saturday").states,
           "Saturday is still a weekend day in the shift panel")
