@@ -11,52 +11,19 @@
 #
 # Each pair of commands takes turns, so that a change in the machine's load meets both alike; the
 # best of RUNS wall times of each counts.
-# Default binary: build/bench/cli/ovrin-cli (cmake --preset bench && cmake --build --preset bench).
-# Environment: LINES_N (default 1000000), RUNS (default 5).
+# Default binary and environment: bench/stream_common.sh.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-cli=${1:-${OVRIN_CLI:-$root/build/bench/cli/ovrin-cli}}
-lines=${LINES_N:-1000000}
-runs=${RUNS:-5}
-
-if [[ ! -x $cli ]]; then
-    echo "stream_bench: no executable at $cli (build the bench preset first)" >&2
-    exit 2
-fi
-ddiff=$(command -v dateutils.ddiff || command -v ddiff || true)
-dadd=$(command -v dateutils.dadd || command -v dadd || true)
-if [[ -z $ddiff || -z $dadd ]]; then
-    echo "stream_bench: ddiff or dadd not found (Debian package dateutils)" >&2
-    exit 2
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench=stream_bench
+source "$(dirname "$0")/stream_common.sh"
+ddiff=$(dateutils ddiff)
+dadd=$(dateutils dadd)
 
 # Random pairs over 1900..2099, the same every run.
-awk -v n="$lines" 'function civil(z,   era, doe, yoe, doy, mp, d, m, y) {
-        z += 719468; era = int(z / 146097); doe = z - era * 146097
-        yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
-        y = yoe + era * 400; doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
-        mp = int((5 * doy + 2) / 153); d = doy - int((153 * mp + 2) / 5) + 1
-        m = mp < 10 ? mp + 3 : mp - 9
-        return sprintf("%04d-%02d-%02d", y + (m <= 2), m, d)
-    }
+awk -v n="$lines" "$civil"'
     BEGIN { srand(1); for (i = 0; i < n; i++) {
         from = civil(-25567 + int(rand() * 73049)); to = civil(-25567 + int(rand() * 73049))
         print from, to > "'"$work"'/pairs"; print to > "'"$work"'/dates" } }'
-
-# Wall time in microseconds of the command in "$@" with stdin from $1 and its output read through
-# a pipe. The bytes read go to $work/bytes.
-wall_us() {
-    local input=$1 start end
-    shift
-    start=${EPOCHREALTIME/./}
-    LC_ALL=C "$@" <"$input" 2>/dev/null | wc -c >"$work/bytes" || true
-    end=${EPOCHREALTIME/./}
-    echo $((end - start))
-}
 
 # The CPUs this run may use, and so the default threads of ovrin-cli.
 cpus=$(nproc)
