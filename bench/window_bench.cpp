@@ -168,30 +168,42 @@ void CheckFloor()
     }
 }
 
+// Each iteration `reset`, then `act` timed to the paint the spy sees next; `act` alone is
+// reported as run_ms. False where no paint came.
+template <class Reset, class Act>
+bool UntilRepainted(
+    benchmark::State &state, PaintSpy &spy, Reset reset, Act act, const char *unpainted)
+{
+    double actSeconds = 0;
+    for (auto _ : state) {
+        reset();
+        QCoreApplication::processEvents();
+        int const painted = spy.count;
+        auto const start = Clock::now();
+        act();
+        auto const acted = Clock::now();
+        if (!spy.WaitPast(painted)) {
+            state.SkipWithError(unpainted);
+            return false;
+        }
+        auto const done = Clock::now();
+        state.SetIterationTime(Seconds(start, done));
+        actSeconds += Seconds(start, acted);
+    }
+    state.counters["run_ms"] = benchmark::Counter(
+        actSeconds * 1e3 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
+    return true;
+}
+
 // The click to the dialog's paint; the click alone is reported as run_ms.
 void SelfTestRun(benchmark::State &state)
 {
     Windows windows(static_cast<int>(state.range(0)));
     PaintSpy spy(windows.dialog);
-    double clickSeconds = 0;
-    for (auto _ : state) {
-        windows.dialog->hide();
-        QCoreApplication::processEvents();
-        int const painted = spy.count;
-        auto const start = Clock::now();
-        windows.TestBtn()->click();
-        auto const clicked = Clock::now();
-        if (!spy.WaitPast(painted)) {
-            state.SkipWithError("the dialog did not paint");
-            return;
-        }
-        auto const done = Clock::now();
-        state.SetIterationTime(Seconds(start, done));
-        clickSeconds += Seconds(start, clicked);
-    }
-    state.counters["run_ms"]
-        = benchmark::Counter(clickSeconds * 1e3 / static_cast<double>(state.iterations()),
-            benchmark::Counter::kDefaults);
+    if (!UntilRepainted(
+            state, spy, [&] { windows.dialog->hide(); }, [&] { windows.TestBtn()->click(); },
+            "the dialog did not paint"))
+        return;
     state.counters["lines"] = static_cast<double>(windows.Memo()->blockCount());
 }
 
@@ -200,61 +212,24 @@ void SelfTestRunFloor(benchmark::State &state)
     Windows windows(0);
     FloorBox floor(*windows.Memo());
     PaintSpy spy(floor.box->viewport());
-    double setSeconds = 0;
-    for (auto _ : state) {
-        floor.box->clear();
-        QCoreApplication::processEvents();
-        int const painted = spy.count;
-        auto const start = Clock::now();
-        FloorRun(*floor.box);
-        auto const set = Clock::now();
-        if (!spy.WaitPast(painted)) {
-            state.SkipWithError("the box did not paint");
-            return;
-        }
-        auto const done = Clock::now();
-        state.SetIterationTime(Seconds(start, done));
-        setSeconds += Seconds(start, set);
-    }
-    state.counters["run_ms"] = benchmark::Counter(
-        setSeconds * 1e3 / static_cast<double>(state.iterations()), benchmark::Counter::kDefaults);
+    if (!UntilRepainted(
+            state, spy, [&] { floor.box->clear(); }, [&] { FloorRun(*floor.box); },
+            "the box did not paint"))
+        return;
     state.counters["lines"] = static_cast<double>(floor.box->blockCount());
 }
 
-// Creating both windows and showing the main one until it has painted. The first of these in a
-// process also loads fonts and styles; bench/startup.sh measures that start from cold.
-void Startup(benchmark::State &state)
+// From making the window that `make` returns to its first paint, each iteration a new one.
+template <class Make> void UntilPainted(benchmark::State &state, Make make, const char *unpainted)
 {
     for (auto _ : state) {
         auto const start = Clock::now();
-        auto form = std::make_unique<TForm1>();
-        {
-            PaintSpy spy(form.get());
-            form->show();
-            if (!spy.WaitPast(0)) {
-                state.SkipWithError("the main window did not paint");
-                return;
-            }
-        }
-        state.SetIterationTime(Seconds(start, Clock::now()));
-        form.reset();
-        QCoreApplication::processEvents();
-    }
-}
-
-// A bare window of the main window's size.
-void StartupBare(benchmark::State &state)
-{
-    QSize const size = TForm1().size();
-    for (auto _ : state) {
-        auto const start = Clock::now();
-        auto window = std::make_unique<QWidget>();
-        window->resize(size);
+        auto window = make();
         {
             PaintSpy spy(window.get());
             window->show();
             if (!spy.WaitPast(0)) {
-                state.SkipWithError("the bare window did not paint");
+                state.SkipWithError(unpainted);
                 return;
             }
         }
@@ -262,6 +237,28 @@ void StartupBare(benchmark::State &state)
         window.reset();
         QCoreApplication::processEvents();
     }
+}
+
+// Creating both windows and showing the main one until it has painted. The first of these in a
+// process also loads fonts and styles; bench/startup.sh measures that start from cold.
+void Startup(benchmark::State &state)
+{
+    UntilPainted(
+        state, [] { return std::make_unique<TForm1>(); }, "the main window did not paint");
+}
+
+// A bare window of the main window's size.
+void StartupBare(benchmark::State &state)
+{
+    QSize const size = TForm1().size();
+    UntilPainted(
+        state,
+        [size] {
+            auto window = std::make_unique<QWidget>();
+            window->resize(size);
+            return window;
+        },
+        "the bare window did not paint");
 }
 
 BENCHMARK(SelfTestRun)

@@ -30,28 +30,30 @@ std::vector<Question> Questions(const calc::WorkingDays &days)
     return questions;
 }
 
-void Count(benchmark::State &state, const char *region, calc::WeekendMask weekend)
+// Every row asks the same questions, those within DE-BY's years, whatever its region.
+template <class Ask>
+void Asking(benchmark::State &state, const char *region, calc::WeekendMask weekend, Ask ask)
 {
     calc::WorkingDays const days(weekend, *region ? calc::FindRegion(region) : nullptr);
     auto const questions = Questions(calc::WorkingDays(weekend, calc::FindRegion("DE-BY")));
     std::size_t i = 0;
     for (auto _ : state) {
         auto const &q = questions[i++ & (questions.size() - 1)];
-        benchmark::DoNotOptimize(days.Count(q.from, q.to));
+        benchmark::DoNotOptimize(ask(days, q));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+void Count(benchmark::State &state, const char *region, calc::WeekendMask weekend)
+{
+    Asking(state, region, weekend,
+        [](const calc::WorkingDays &days, const Question &q) { return days.Count(q.from, q.to); });
+}
+
 void Add(benchmark::State &state, const char *region, calc::WeekendMask weekend)
 {
-    calc::WorkingDays const days(weekend, *region ? calc::FindRegion(region) : nullptr);
-    auto const questions = Questions(calc::WorkingDays(weekend, calc::FindRegion("DE-BY")));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto const &q = questions[i++ & (questions.size() - 1)];
-        benchmark::DoNotOptimize(days.Add(q.from, q.n));
-    }
-    state.SetItemsProcessed(state.iterations());
+    Asking(state, region, weekend,
+        [](const calc::WorkingDays &days, const Question &q) { return days.Add(q.from, q.n); });
 }
 
 // The table itself: what a new region or weekend costs once.
