@@ -95,7 +95,9 @@ public:
         if (type != QAccessible::Name)
             return QAccessibleWidget::text(type);
         QCalendarWidget const *calendar = Calendar();
-        QLocale const locale = calendar->locale();
+        QLocale locale = calendar->locale();
+        // A year, not a number: "2020", not "2,020".
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
         return locale.standaloneMonthName(calendar->monthShown()) + u' '
             + locale.toString(calendar->yearShown());
     }

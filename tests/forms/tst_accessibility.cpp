@@ -181,6 +181,48 @@ private slots:
         QCOMPARE(labels, QStringList{"Select the date calculation you want "});
     }
 
+    // A panel read as a window of its own hides its controls' focus from a screen reader.
+    void panelsAreGroupsNotWindows()
+    {
+        for (char const *name : {"Panel1", "AddSubPanel", "DiffPanel"}) {
+            QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(Get<QWidget>(name));
+            QVERIFY2(panel->role() == QAccessible::Grouping, name);
+        }
+    }
+
+    // A result box is one run of text: the last character is read too, and asking for the word
+    // at the end of the text comes back.
+    void resultBoxIsReadWhole()
+    {
+        Press(Qt::Key_Return);
+        QAccessibleTextInterface *box
+            = QAccessible::queryAccessibleInterface(Get<QLineEdit>("DaysDiffEdt"))->textInterface();
+        QVERIFY(box);
+        int const length = box->characterCount();
+        QCOMPARE(box->text(0, length), "Same date");
+        int start = -1, end = -1;
+        box->attributes(length - 1, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+        QCOMPARE(box->textAtOffset(length, QAccessible::WordBoundary, &start, &end), "date");
+    }
+
+    // The drop-down calendar names the day under its cursor as a full date, and follows it.
+    void calendarDayIsAFullDate()
+    {
+        QVERIFY(TabTo("FromDate"));
+        Press(Qt::Key_Down, Qt::AltModifier);
+        QWidget *view = QApplication::focusWidget();
+        QVERIFY(view && view->inherits("QAbstractItemView"));
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(calendar->text(QAccessible::Name), "June 2020");
+        QCOMPARE(calendar->focusChild()->text(QAccessible::Name), "Monday, June 15, 2020");
+        Press(Qt::Key_PageDown);
+        QCOMPARE(calendar->focusChild()->text(QAccessible::Name), "Wednesday, July 15, 2020");
+        QCOMPARE(calendar->focusChild()->parent(), calendar);
+        Press(Qt::Key_Escape);
+        QCOMPARE(FocusName(), "FromDate");
+    }
+
     void linkIsALinkThatCanBeFollowed()
     {
         UrlCatcher catcher;

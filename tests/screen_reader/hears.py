@@ -203,7 +203,9 @@ def run():
         (T["calculate"], ROLE.get("button")),
     ]
     for name, role in tabs:
-        step(f"Tab to {name}", ["Tab"], hear=[name, role])
+        heard = step(f"Tab to {name}", ["Tab"], hear=[name, role])
+        if not said_once(heard, name):
+            failures.append(f"{name} is named twice: {heard}")
     # The calculation list says its choice with its label.
     step("Shift+Tab to the calculation type", ["shift+Tab"],
          hear=[T["type label"], T["difference"]])
