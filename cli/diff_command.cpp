@@ -19,11 +19,7 @@ public:
             "The difference between two dates, then the day count; FROM '-' reads lines 'FROM TO' "
             "from standard input");
         Formats = {Format::Text, Format::Json, Format::Iso};
-        App->add_option("FROM", fromText, "From date, or - for a stream of pairs")
-            ->required()
-            ->check(IsoDate(true))
-            ->type_name("DATE");
-        App->add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
+        AddPairOrStream(*App, fromText, toText);
         threadsOption = AddStreamThreads(*App, threads);
         AddFormatHelp(*App, Formats);
     }

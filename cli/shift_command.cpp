@@ -25,10 +25,7 @@ public:
             "A date moved by years, then months, then days; DATE '-' reads one date per line from "
             "standard input");
         Formats = {Format::Text, Format::Json, Format::Iso};
-        App->add_option("DATE", dateText, "The date to move, or - for a stream of dates")
-            ->required()
-            ->check(IsoDate(true))
-            ->type_name("DATE");
+        AddDateOrStream(*App, "DATE", dateText, "The date to move, or - for a stream of dates");
         auto const int32 = Count(Int32Min, Int32Max);
         counts = {
             App->add_option("--years", years, "Years to move")->transform(int32)->type_name("N"),

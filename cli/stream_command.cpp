@@ -10,6 +10,21 @@
 
 namespace cli {
 
+CLI::Option *AddDateOrStream(
+    CLI::App &command, const char *name, std::string &text, const std::string &help)
+{
+    return command.add_option(name, text, help)
+        ->required()
+        ->check(IsoDate(true))
+        ->type_name("DATE");
+}
+
+void AddPairOrStream(CLI::App &command, std::string &fromText, std::string &toText)
+{
+    AddDateOrStream(command, "FROM", fromText, "From date, or - for a stream of pairs");
+    command.add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
+}
+
 CLI::Option *AddStreamThreads(CLI::App &command, unsigned &threads)
 {
     threads = std::min(UsableCpus(), MostStreamThreads);

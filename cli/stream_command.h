@@ -18,6 +18,12 @@ namespace cli {
 // writing, which are not shared, limit it beyond.
 inline constexpr unsigned MostStreamThreads = 16;
 
+// The first argument of a stream command: a date, or '-' for its lines on standard input.
+CLI::Option *AddDateOrStream(
+    CLI::App &command, const char *name, std::string &text, const std::string &help);
+// FROM, a date or '-', and TO of a command on pairs; PairRefusal then checks them together.
+void AddPairOrStream(CLI::App &command, std::string &fromText, std::string &toText);
+
 // --threads of a stream command, into `threads`, which starts at the default.
 CLI::Option *AddStreamThreads(CLI::App &command, unsigned &threads);
 

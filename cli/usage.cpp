@@ -43,13 +43,12 @@ std::string CommandList(const std::vector<std::string> &commands)
 
 CLI::Validator IsoDate(bool orStandardInput)
 {
-    return CLI::Validator(
-        [orStandardInput](std::string &text) {
-            if (ParseIsoDate(text) || (orStandardInput && text == "-"))
-                return std::string();
-            return DateExpected + (", got " + Quoted(text));
+    return Expecting(
+        DateExpected,
+        [orStandardInput](const std::string &text) {
+            return ParseIsoDate(text) || (orStandardInput && text == "-");
         },
-        "", "IsoDate");
+        "IsoDate");
 }
 
 CLI::Validator Count(std::int64_t lo, std::int64_t hi)

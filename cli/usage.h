@@ -3,6 +3,7 @@
 // What the commands share in reading their arguments: the value checks, --format and --threads,
 // and every refusal in plain words naming the argument.
 
+#include "arguments.h"
 #include "command.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,17 @@ namespace cli {
 
 inline constexpr std::int64_t Int32Min = INT32_MIN;
 inline constexpr std::int64_t Int32Max = INT32_MAX;
+
+// A check that refuses a value `accepts` does not, saying what was expected and quoting the value.
+template <class Accepts>
+CLI::Validator Expecting(const std::string &expected, Accepts accepts, const std::string &name)
+{
+    return CLI::Validator(
+        [expected, accepts](std::string &text) {
+            return accepts(text) ? std::string() : expected + ", got " + Quoted(text);
+        },
+        "", name);
+}
 
 // A date as YYYY-MM-DD (or "-" for standard input), named in the error as a person reads it.
 CLI::Validator IsoDate(bool orStandardInput = false);

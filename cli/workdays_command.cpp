@@ -63,6 +63,24 @@ nlohmann::json ShiftJson(std::int64_t date, std::int64_t n, bool subtract,
         {"text", shifted.Text}, {"weekend", WeekendJson(options.Weekend)}, {"workdays", n}};
 }
 
+// The line's answer, which `answer` writes; a date beyond the holidays' years or the calendar
+// fails that line alone.
+template <class Answer>
+LineStatus Answered(std::string &out, std::string &messages, std::uint64_t number, Format output,
+    const Answer &answer)
+{
+    try {
+        answer();
+        out += '\n';
+        return LineStatus::Ok;
+    } catch (const calc::WorkdaysError &error) {
+        AppendFailure(out, messages, number, error.what(), output);
+    } catch (const calc::DateEncodeError &error) {
+        AppendFailure(out, messages, number, error.what(), output);
+    }
+    return LineStatus::OutsideCalendar;
+}
+
 class alignas(64) CountFormatter final : public LineFormatter
 {
 public:
@@ -83,7 +101,7 @@ public:
             AppendFailure(out, messages, number, PairExpected + Quoted(line), options.Output);
             return LineStatus::Malformed;
         }
-        try {
+        return Answered(out, messages, number, options.Output, [&] {
             if (options.Output == Format::Json) {
                 calc::CountWorkdays(days, static_cast<calc::TDateTime>(*from),
                     static_cast<calc::TDateTime>(*to), texts, options.Language);
@@ -92,12 +110,7 @@ public:
                 // The text alone, straight into the output: a stream reads millions of lines.
                 words.AppendCount(out, days.Count(*from, *to));
             }
-            out += '\n';
-            return LineStatus::Ok;
-        } catch (const calc::WorkdaysError &error) {
-            AppendFailure(out, messages, number, error.what(), options.Output);
-            return LineStatus::OutsideCalendar;
-        }
+        });
     }
 
 private:
@@ -128,7 +141,7 @@ public:
                 out, messages, number, DateExpected + (", got " + Quoted(line)), options.Output);
             return LineStatus::Malformed;
         }
-        try {
+        return Answered(out, messages, number, options.Output, [&] {
             calc::ShiftWorkdays(
                 days, static_cast<calc::TDateTime>(*date), n, subtract, shifted, &texts);
             if (options.Output == Format::Json)
@@ -137,15 +150,7 @@ public:
                 out += Iso(calc::WholeDays(shifted.Result));
             else
                 out += shifted.Text;
-            out += '\n';
-            return LineStatus::Ok;
-        } catch (const calc::WorkdaysError &error) {
-            AppendFailure(out, messages, number, error.what(), options.Output);
-            return LineStatus::OutsideCalendar;
-        } catch (const calc::DateEncodeError &error) {
-            AppendFailure(out, messages, number, error.what(), options.Output);
-            return LineStatus::OutsideCalendar;
-        }
+        });
     }
 
 private:
@@ -196,26 +201,20 @@ void WorkdaysArguments::Add(CLI::App &command)
                         .add_option("--weekend", Weekend,
                             "The weekend days: a comma list of mon..sun, or none (default: the "
                             "locale's)")
-                        ->check(CLI::Validator(
-                            [](std::string &text) {
-                                return ParseWeekend(text)
-                                    ? std::string()
-                                    : WeekendExpected + (", got " + Quoted(text));
-                            },
-                            "", "Weekend"))
+                        ->check(Expecting(
+                            WeekendExpected,
+                            [](const std::string &text) { return ParseWeekend(text).has_value(); },
+                            "Weekend"))
                         ->type_name("DAYS");
-    HolidaysOption = command
-                         .add_option("--holidays", Holidays,
-                             "The public holidays of a region, as `regions` lists them (default: "
-                             "none)")
-                         ->check(CLI::Validator(
-                             [](std::string &text) {
-                                 return FindHolidays(text).Known
-                                     ? std::string()
-                                     : RegionsExpected() + ", got " + Quoted(text);
-                             },
-                             "", "Region"))
-                         ->type_name("REGION");
+    HolidaysOption
+        = command
+              .add_option("--holidays", Holidays,
+                  "The public holidays of a region, as `regions` lists them (default: "
+                  "none)")
+              ->check(Expecting(
+                  RegionsExpected(),
+                  [](const std::string &text) { return FindHolidays(text).Known; }, "Region"))
+              ->type_name("REGION");
 }
 
 WorkdaysOptions WorkdaysArguments::Options(Format format) const
@@ -234,11 +233,7 @@ public:
         App = app.add_subcommand("workdays",
             "The working days from one date to another, with the holidays passed over; FROM '-' "
             "reads lines 'FROM TO' from standard input");
-        App->add_option("FROM", fromText, "From date, or - for a stream of pairs")
-            ->required()
-            ->check(IsoDate(true))
-            ->type_name("DATE");
-        App->add_option("TO", toText, "To date")->check(IsoDate())->type_name("DATE");
+        AddPairOrStream(*App, fromText, toText);
         arguments.Add(*App);
         threadsOption = AddStreamThreads(*App, threads);
         AddFormatHelp(*App, Formats);
