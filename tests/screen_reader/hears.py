@@ -12,6 +12,8 @@ import subprocess
 import sys
 import time
 
+from program import running
+
 # Generous: CI runs this on a loaded machine, and under the sanitizers.
 WAIT = float(os.environ.get("OVRIN_A11Y_WAIT", "20"))
 LOG = os.environ["OVRIN_ORCA_LOG"]
@@ -99,14 +101,6 @@ class Failure(Exception):
     pass
 
 
-def alive():
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
-
-
 def log_end():
     return os.path.getsize(LOG)
 
@@ -155,7 +149,7 @@ def step(what, keys=(), typed=None, hear=(), never=()):
         heard = heard_since(mark)
         if in_order(heard, expected):
             break
-        if not alive():
+        if not running(pid):
             raise Failure(f"{what}: the program ended; heard {heard}")
         if time.monotonic() > deadline:
             failures.append(f"{what}: expected {expected} in order, heard {heard}")

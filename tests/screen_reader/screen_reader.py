@@ -13,6 +13,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from program import running
+
 # Generous: CI runs this on a loaded machine, and under the sanitizers.
 WAIT = float(os.environ.get("OVRIN_A11Y_WAIT", "30"))
 
@@ -131,21 +133,12 @@ def check(condition, message):
     return condition
 
 
-def alive():
-    # The program is the shell's child, not ours: once ended it stays a zombie until reaped.
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
-
-
 def wait_for(what, probe):
     """probe() until it gives something true; the tree comes and goes while windows change."""
     deadline = time.monotonic() + WAIT
     last_error = None
     while True:
-        if not alive():
+        if not running(pid):
             raise Failure(f"the program ended while waiting for {what}")
         try:
             value = probe()
