@@ -117,35 +117,39 @@ std::optional<Ymd> ExpectedMonthStep(const Ymd &from, std::int64_t months)
         static_cast<std::uint16_t>(d)};
 }
 
-void CheckMonthStep(const Ymd &from, std::int64_t months)
+// The laws a step of whole months answers to, by the name of the step.
+struct MonthStepLaws
+{
+    const char *threw, *error, *date;
+};
+
+// `step` (MoveMonths, or MoveYears by 12 times the years) against the month step's model.
+template <class Step>
+void CheckMonthsMoved(const Ymd &from, std::int64_t months, Step step, const MonthStepLaws &laws)
 {
     std::optional<Ymd> result;
     try {
-        result = MoveMonths(from, months);
+        result = step();
     } catch (const DateEncodeError &) {
     } catch (...) {
-        Broken("MoveMonths threw");
+        Broken(laws.threw);
     }
     auto const expected = ExpectedMonthStep(from, months);
-    Require(result.has_value() == expected.has_value(), "MoveMonths error iff year leaves range");
+    Require(result.has_value() == expected.has_value(), laws.error);
     if (result)
-        Require(*result == *expected, "MoveMonths date");
+        Require(*result == *expected, laws.date);
 }
 
-// The year step against the month step's model by 12 times the years.
+void CheckMonthStep(const Ymd &from, std::int64_t months)
+{
+    CheckMonthsMoved(from, months, [&] { return MoveMonths(from, months); },
+        {"MoveMonths threw", "MoveMonths error iff year leaves range", "MoveMonths date"});
+}
+
 void CheckYearStep(const Ymd &from, std::int64_t years)
 {
-    std::optional<Ymd> result;
-    try {
-        result = MoveYears(from, years);
-    } catch (const DateEncodeError &) {
-    } catch (...) {
-        Broken("MoveYears threw");
-    }
-    auto const expected = ExpectedMonthStep(from, 12 * years);
-    Require(result.has_value() == expected.has_value(), "MoveYears error iff year leaves range");
-    if (result)
-        Require(*result == *expected, "MoveYears date");
+    CheckMonthsMoved(from, 12 * years, [&] { return MoveYears(from, years); },
+        {"MoveYears threw", "MoveYears error iff year leaves range", "MoveYears date"});
 }
 
 // A day step on a moment, or nullopt when the day leaves the calendar.
