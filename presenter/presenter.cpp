@@ -7,6 +7,9 @@
 #include "shift.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 
 namespace calc {
 
@@ -15,32 +18,106 @@ namespace {
 class EnglishWording final : public Wording
 { };
 
+constinit const EnglishWording EnglishWords{};
+
 constexpr std::string_view UnitNames[] = {"year", "month", "week", "day"};
+
+} // namespace
+
+// By Unit: the counts kept, from 0. Months, weeks and days are all there are; years as far as
+// two centuries of dates reach.
+class Wording::Texts
+{
+public:
+    explicit Texts(const Wording &words)
+        : separator(words.Separator())
+        , sameDate(words.SameDate())
+    {
+        for (int unit = 0; unit < 4; ++unit) {
+            entries[Offsets[unit]].Size = 0; // a count of 0 is not shown
+            for (std::uint32_t n = 1; n < Kept[unit]; ++n) {
+                char text[CountRoom];
+                auto const size = static_cast<std::size_t>(
+                    words.Count(text, static_cast<std::int32_t>(n), static_cast<Unit>(unit))
+                    - text);
+                auto &entry = entries[Offsets[unit] + n];
+                if (size <= sizeof entry.Text) {
+                    std::copy_n(text, size, entry.Text);
+                    entry.Size = static_cast<std::uint8_t>(size);
+                }
+            }
+        }
+    }
+
+    // As Count writes it, and nothing for 0; `at` has CountRoom characters free.
+    [[gnu::always_inline]] char *Write(
+        char *at, std::int32_t n, Unit unit, const Wording &words) const
+    {
+        auto const u = static_cast<int>(unit);
+        if (static_cast<std::uint32_t>(n) < Kept[u]) {
+            auto const &entry = entries[Offsets[u] + static_cast<std::uint32_t>(n)];
+            if (entry.Size != Unkept) {
+                // The whole entry at once: a copy of a known size beats one of the text's.
+                std::memcpy(at, &entry, sizeof entry);
+                return at + entry.Size;
+            }
+        }
+        return n == 0 ? at : words.Count(at, n, unit);
+    }
+
+    std::string_view Separator() const { return separator; }
+    std::string_view SameDate() const { return sameDate; }
+
+private:
+    static constexpr std::uint32_t Kept[] = {256, 13, 5, 7};
+    static constexpr std::uint32_t Offsets[] = {0, 256, 256 + 13, 256 + 13 + 5};
+    static constexpr std::uint8_t Unkept = 0xff;
+    struct Entry
+    {
+        char Text[31];
+        std::uint8_t Size = Unkept; // a longer text is written by Count each time
+    };
+    static_assert(sizeof(Entry) <= CountRoom);
+
+    std::array<Entry, 256 + 13 + 5 + 7> entries{};
+    std::string separator, sameDate;
+};
+
+namespace {
 
 // The non-zero counts, each ending in the separator, written at `at` (room for four counts);
 // returns the end.
-char *WritePhrase(char *at, std::int32_t years, std::int32_t months, std::int32_t weeks,
-    std::int32_t days, const Wording &words)
+[[gnu::always_inline]] inline char *WritePhrase(char *at, std::int32_t years, std::int32_t months,
+    std::int32_t weeks, std::int32_t days, const Wording &words, const Wording::Texts &texts)
 {
-    auto const count = [&](std::int32_t n, Unit unit) {
-        if (n != 0)
-            at = words.Count(at, n, unit);
-    };
-    count(years, Unit::Year);
-    count(months, Unit::Month);
-    count(weeks, Unit::Week);
-    count(days, Unit::Day);
-    return at;
+    at = texts.Write(at, years, Unit::Year, words);
+    at = texts.Write(at, months, Unit::Month, words);
+    at = texts.Write(at, weeks, Unit::Week, words);
+    return texts.Write(at, days, Unit::Day, words);
 }
 
-// A text written at `text`, stored once: a stream of differences spends more time on strings
-// than on the calendar. The Calculate command cuts the last separator.
-void StoreCut(std::string &out, const char *text, const char *end, std::string_view separator)
+// The end of a text written at `text` without its last separator: the Calculate command cuts it.
+char *Cut(const char *text, char *end, std::string_view separator)
 {
-    out.assign(text, end - std::min<std::size_t>(separator.size(), end - text));
+    return end - std::min<std::size_t>(separator.size(), static_cast<std::size_t>(end - text));
 }
 
 } // namespace
+
+Wording::~Wording()
+{
+    delete texts.load(std::memory_order_acquire);
+}
+
+const Wording::Texts &Wording::Write() const
+{
+    // Threads that meet first each write them; one set is kept.
+    auto written = std::make_unique<const Texts>(*this);
+    const Texts *kept = nullptr;
+    if (texts.compare_exchange_strong(kept, written.get(), std::memory_order_acq_rel))
+        return *written.release();
+    return *kept;
+}
 
 char *Wording::Count(char *at, std::int32_t n, Unit unit) const
 {
@@ -49,37 +126,37 @@ char *Wording::Count(char *at, std::int32_t n, Unit unit) const
 
 const Wording &English()
 {
-    static const EnglishWording words;
-    return words;
+    return EnglishWords;
 }
 
 void AppendPhrase(std::string &out, std::int32_t years, std::int32_t months, std::int32_t weeks,
     std::int32_t days, const Wording &words)
 {
     char text[4 * Wording::CountRoom];
-    out.append(text, WritePhrase(text, years, months, weeks, days, words));
+    out.append(text, WritePhrase(text, years, months, weeks, days, words, words.Cached()));
 }
 
 void Difference(TDateTime from, TDateTime to, DifferenceTexts &out, const Wording &words)
 {
+    auto const &texts = words.Cached();
     // Whole days: a time of day plays no part.
     auto const first = static_cast<TDateTime>(WholeDays(from));
     auto const last = static_cast<TDateTime>(WholeDays(to));
     out.DayCount = static_cast<std::int32_t>(WholeDays(last - first));
     if (out.DayCount == 0) {
         out.Years = out.Months = out.Weeks = out.Days = 0;
-        out.Phrase = words.SameDate();
-        out.DayText = words.SameDate();
+        out.Phrase = texts.SameDate();
+        out.DayText = texts.SameDate();
         return;
     }
     CalcDiff(first, last, out.Years, out.Months, out.Weeks, out.Days);
     char text[4 * Wording::CountRoom];
-    auto const separator = words.Separator();
-    StoreCut(out.Phrase, text, WritePhrase(text, out.Years, out.Months, out.Weeks, out.Days, words),
-        separator);
+    auto const separator = texts.Separator();
+    auto *const end = WritePhrase(text, out.Years, out.Months, out.Weeks, out.Days, words, texts);
+    out.Phrase.assign(text, Cut(text, end, separator));
     // The direction is not shown.
     auto const days = out.DayCount < 0 ? -out.DayCount : out.DayCount;
-    StoreCut(out.DayText, text, words.Count(text, days, Unit::Day), separator);
+    out.DayText.assign(text, Cut(text, texts.Write(text, days, Unit::Day, words), separator));
 }
 
 DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)
@@ -87,6 +164,27 @@ DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)
     DifferenceTexts texts;
     Difference(from, to, texts, words);
     return texts;
+}
+
+void AppendDifferenceTexts(
+    std::string &out, const DifferenceCounts &counts, char between, const Wording &words)
+{
+    auto const &texts = words.Cached();
+    if (counts.DayCount == 0) {
+        out += texts.SameDate();
+        out += between;
+        out += texts.SameDate();
+        return;
+    }
+    // Both texts in one buffer, stored once.
+    char text[5 * Wording::CountRoom + 1];
+    auto const separator = texts.Separator();
+    auto *end
+        = WritePhrase(text, counts.Years, counts.Months, counts.Weeks, counts.Days, words, texts);
+    end = Cut(text, end, separator);
+    *end++ = between;
+    auto const days = counts.DayCount < 0 ? -counts.DayCount : counts.DayCount;
+    out.append(text, Cut(end, texts.Write(end, days, Unit::Day, words), separator));
 }
 
 ShiftedDate Shifted(

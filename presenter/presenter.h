@@ -5,9 +5,11 @@
 // prints them.
 
 #include "calendar.h"
+#include "difference.h"
 #include "long_date_writer.h"
 #include "selftest.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,10 @@ public:
     // The most one count takes, separator included: the phrases are written in buffers of this.
     static constexpr std::size_t CountRoom = 128;
 
-    virtual ~Wording() = default;
+    Wording() = default;
+    Wording(const Wording &) = delete;
+    Wording &operator=(const Wording &) = delete;
+    virtual ~Wording();
     // One non-zero count with its unit and the separator after it, written at `at` with
     // CountRoom characters free; returns its end. The built-in words are CountText's: "1 year, ",
     // "2 months, ", "-1 days, ".
@@ -38,6 +43,20 @@ public:
     virtual std::string_view SameDate() const { return "Same date"; }
     virtual std::string_view YmdRecalcOrder() const { return "YMD recalc order: "; }
     virtual std::string_view DmyRecalcOrder() const { return "DMY recalc order: "; }
+
+    // The texts of the common counts, written once by Count on first use; a stream of differences
+    // then copies them.
+    class Texts;
+    const Texts &Cached() const
+    {
+        auto const *kept = texts.load(std::memory_order_acquire);
+        return kept ? *kept : Write();
+    }
+
+private:
+    const Texts &Write() const;
+
+    mutable std::atomic<const Texts *> texts = nullptr;
 };
 
 const Wording &English();
@@ -47,10 +66,13 @@ void AppendPhrase(std::string &out, std::int32_t years, std::int32_t months, std
     std::int32_t days, const Wording &words = English());
 
 // The Calculate command in difference mode, for the whole days of `from` and `to`.
-struct DifferenceTexts
+struct DifferenceCounts
 {
     std::int32_t Years = 0, Months = 0, Weeks = 0, Days = 0;
     std::int32_t DayCount = 0; // signed, to minus from; 0 for the same date
+};
+struct DifferenceTexts : DifferenceCounts
+{
     std::string Phrase; // "1 year, 9 months, 3 weeks, 3 days", or "Same date"
     std::string DayText; // "665 days", or "Same date"
 };
@@ -59,6 +81,21 @@ struct DifferenceTexts
 void Difference(
     TDateTime from, TDateTime to, DifferenceTexts &out, const Wording &words = English());
 DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words = English());
+
+// The numbers alone, for two days whose dates are known already: `from` is day `fromDay`, `to`
+// day `toDay`.
+inline DifferenceCounts Difference(Ymd from, std::int64_t fromDay, Ymd to, std::int64_t toDay)
+{
+    DifferenceCounts counts;
+    counts.DayCount = static_cast<std::int32_t>(toDay - fromDay);
+    if (counts.DayCount != 0)
+        CalcDiff(from, fromDay, to, toDay, counts.Years, counts.Months, counts.Weeks, counts.Days);
+    return counts;
+}
+// The Phrase, `between` and the DayText of `counts`, appended to `out` without storing them
+// first.
+void AppendDifferenceTexts(std::string &out, const DifferenceCounts &counts, char between,
+    const Wording &words = English());
 
 // The Calculate command in add/subtract mode: ShiftYMD and the long date text of its result.
 // Throws DateEncodeError when a step leaves the calendar.

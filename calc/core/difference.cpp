@@ -29,13 +29,9 @@ namespace calc {
 // year borrow (M1 <= M2, in different years) gives 12 months, and equal month and day borrow
 // nothing. Both directions are worked out and one is chosen without a branch: random pairs would
 // mispredict a branch on the direction half of the time.
-void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_t &Months,
-    std::int32_t &Weeks, std::int32_t &Days)
+void CalcDiff(Ymd from, std::int64_t day1, Ymd to, std::int64_t day2, std::int32_t &Years,
+    std::int32_t &Months, std::int32_t &Weeks, std::int32_t &Days)
 {
-    auto const day1 = DayOf(Date1);
-    auto const day2 = DayOf(Date2);
-    auto const from = CivilFromDays(day1);
-    auto const to = CivilFromDays(day2);
     std::int32_t const y1 = from.Year, m1 = from.Month, d1 = from.Day;
     std::int32_t const y2 = to.Year, m2 = to.Month, d2 = to.Day;
     bool const later = day1 > day2;
@@ -69,6 +65,14 @@ void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_
     auto const total = static_cast<std::uint32_t>(Pick(later, backDays, days)); // [0, 34]
     Weeks = static_cast<std::int32_t>(total / 7);
     Days = static_cast<std::int32_t>(total % 7);
+}
+
+void CalcDiff(TDateTime Date1, TDateTime Date2, std::int32_t &Years, std::int32_t &Months,
+    std::int32_t &Weeks, std::int32_t &Days)
+{
+    auto const day1 = DayOf(Date1);
+    auto const day2 = DayOf(Date2);
+    CalcDiff(CivilFromDays(day1), day1, CivilFromDays(day2), day2, Years, Months, Weeks, Days);
 }
 
 } // namespace calc

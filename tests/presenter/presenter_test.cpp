@@ -78,6 +78,52 @@ TEST(PresenterWording, SeparatorCutOnceAndSameDateTranslated)
     EXPECT_EQ(Difference(D(2010, 5, 20), D(2010, 5, 20), words).Phrase, "=");
 }
 
+// Texts too long to keep: a count past the kept room is written by Count each time.
+class Spelled final : public Wording
+{
+public:
+    char *Count(char *at, std::int32_t n, Unit unit) const override
+    {
+        auto const text = std::string(n % 3 == 0 ? 40 : 2, "ymwd"[static_cast<int>(unit)])
+            + std::to_string(n) + "; ";
+        return std::copy(text.begin(), text.end(), at);
+    }
+    std::string_view Separator() const override { return "; "; }
+    std::string_view SameDate() const override { return "the same day, as the window says it"; }
+};
+
+// The stream's road to the texts, from the dates' parts, against the window's, for every wording:
+// same counts, same words.
+TEST(PresenterWording, AppendedTextsAreTheBoxTexts)
+{
+    Bracketed const bracketed;
+    Spelled const spelled;
+    for (const Wording *words : {&English(), static_cast<const Wording *>(&bracketed),
+             static_cast<const Wording *>(&spelled)})
+        for (auto const from : {D(1, 1, 1), D(1899, 12, 30), D(2012, 2, 29), D(2023, 1, 31)})
+            for (std::int64_t step : {0, 1, 6, 7, 30, 31, 59, 365, 366, 1461, 36524, 99999}) {
+                for (auto const to : {from + step, from - step}) {
+                    if (to < FirstDay || to > LastDay)
+                        continue;
+                    auto const texts = Difference(from, to, *words);
+                    auto const fromDay = DayOf(from), toDay = DayOf(to);
+                    auto const counts
+                        = Difference(CivilFromDays(fromDay), fromDay, CivilFromDays(toDay), toDay);
+                    EXPECT_EQ(counts.Years, texts.Years);
+                    EXPECT_EQ(counts.Months, texts.Months);
+                    EXPECT_EQ(counts.Weeks, texts.Weeks);
+                    EXPECT_EQ(counts.Days, texts.Days);
+                    EXPECT_EQ(counts.DayCount, texts.DayCount);
+                    std::string appended = "> ";
+                    AppendDifferenceTexts(appended, counts, '|', *words);
+                    EXPECT_EQ(appended, "> " + texts.Phrase + '|' + texts.DayText)
+                        << from << " " << to;
+                }
+            }
+    EXPECT_EQ(Difference(D(2010, 5, 20), D(2013, 6, 20), spelled).Phrase,
+        "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy3; mm1");
+}
+
 TEST(PresenterWording, ReusedTextsHoldOnlyTheLastAnswer)
 {
     DifferenceTexts texts;
