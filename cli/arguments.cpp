@@ -97,37 +97,9 @@ void AppendShown(std::string &out, std::string_view text, std::size_t limit, boo
 
 std::optional<std::int64_t> ParseIsoDate(std::string_view text)
 {
-    if (text.size() != 10)
-        return std::nullopt;
-    // The ten bytes as two words, each byte checked at once: a stream reads millions of dates.
-    // Byte i of the text is byte i of the word, counted from the low end, on any machine.
-    std::uint64_t head = 0; // "YYYY-MM-"
-    std::uint16_t tail = 0; // "DD"
-    std::memcpy(&head, text.data(), 8);
-    std::memcpy(&tail, text.data() + 8, 2);
-    if constexpr (std::endian::native == std::endian::big) {
-        head = __builtin_bswap64(head);
-        tail = __builtin_bswap16(tail);
-    }
-    constexpr std::uint64_t digits = 0x00FFFF00FFFFFFFF; // bytes 0-3, 5 and 6
-    constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0, threes = 0x3030303030303030;
-    constexpr std::uint64_t six = 0x0606060606060606;
-    // A digit is 0x30..0x39: its high half 3, and still 3 with 6 added to it.
-    auto const allDigits = [&](std::uint64_t word, std::uint64_t mask) {
-        return ((word & high & mask) == (threes & mask))
-            & (((word + six) & high & mask) == (threes & mask));
-    };
-    bool const good = allDigits(head, digits) & allDigits(tail, 0xFFFF)
-        & ((head & ~digits) == 0x2D00002D00000000); // the two '-'
-    auto const digit
-        = [](std::uint64_t word, int i) { return static_cast<std::int32_t>(word >> (8 * i) & 15); };
-    auto const year
-        = digit(head, 0) * 1000 + digit(head, 1) * 100 + digit(head, 2) * 10 + digit(head, 3);
-    auto const month = digit(head, 5) * 10 + digit(head, 6);
-    auto const day = digit(tail, 0) * 10 + digit(tail, 1);
-    if (!good || !calc::IsDate(year, month, day))
-        return std::nullopt;
-    return calc::DaysFromCivil(year, month, day);
+    if (auto const date = ReadIsoDate(text))
+        return date->Day;
+    return std::nullopt;
 }
 
 double CheckedDay(std::string_view text)

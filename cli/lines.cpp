@@ -22,12 +22,12 @@ public:
         std::string &messages) override
     {
         if (line.size() == 21 && line[10] == ' ') {
-            auto const from = ParseIsoDate(line.substr(0, 10));
-            auto const to = ParseIsoDate(line.substr(11));
+            std::string_view const fromText(line.data(), 10), toText(line.data() + 11, 10);
+            auto const from = ReadIsoDate(fromText);
+            auto const to = ReadIsoDate(toText);
             if (from && to) {
-                calc::Difference(
-                    static_cast<calc::TDateTime>(*from), static_cast<calc::TDateTime>(*to), texts);
-                AppendDifference(out, line.substr(0, 10), line.substr(11), texts, format, '\t');
+                auto const counts = calc::Difference(from->Date, from->Day, to->Date, to->Day);
+                AppendDifference(out, fromText, toText, counts, format, '\t');
                 return LineStatus::Ok;
             }
         }
@@ -37,7 +37,6 @@ public:
 
 private:
     cli::Format format;
-    calc::DifferenceTexts texts; // reused, so that a line allocates nothing
 };
 
 class alignas(64) ShiftFormatter final : public LineFormatter

@@ -93,40 +93,38 @@ void AppendIsoDuration(
 }
 
 void AppendDifference(std::string &out, std::string_view from, std::string_view to,
-    const calc::DifferenceTexts &texts, Format format, char between)
+    const calc::DifferenceCounts &counts, Format format, char between)
 {
     switch (format) {
     case Format::Text:
-        out += texts.Phrase;
-        out += between;
-        out += texts.DayText;
+        calc::AppendDifferenceTexts(out, counts, between);
         break;
     case Format::Iso: {
         // The counts are magnitudes; the minus says that the to date is the earlier one.
-        bool const backwards = texts.DayCount < 0;
+        bool const backwards = counts.DayCount < 0;
         AppendIsoDuration(
-            out, backwards, texts.Years, texts.Months, calc::Total(texts.Weeks, texts.Days));
+            out, backwards, counts.Years, counts.Months, calc::Total(counts.Weeks, counts.Days));
         out += between;
-        AppendIsoDuration(out, backwards, 0, 0, backwards ? -texts.DayCount : texts.DayCount);
+        AppendIsoDuration(out, backwards, 0, 0, backwards ? -counts.DayCount : counts.DayCount);
         break;
     }
     case Format::Json:
         // As nlohmann::json writes it (keys in order), without building an object per line.
         out += "{\"day_count\":";
-        AppendNumber(out, texts.DayCount);
+        AppendNumber(out, counts.DayCount);
         out += ",\"days\":";
-        AppendNumber(out, texts.Days);
+        AppendNumber(out, counts.Days);
         out += ",\"from\":\"";
         out += from;
         out += "\",\"months\":";
-        AppendNumber(out, texts.Months);
-        out += texts.DayCount == 0 ? ",\"same_date\":true" : ",\"same_date\":false";
+        AppendNumber(out, counts.Months);
+        out += counts.DayCount == 0 ? ",\"same_date\":true" : ",\"same_date\":false";
         out += ",\"to\":\"";
         out += to;
         out += "\",\"weeks\":";
-        AppendNumber(out, texts.Weeks);
+        AppendNumber(out, counts.Weeks);
         out += ",\"years\":";
-        AppendNumber(out, texts.Years);
+        AppendNumber(out, counts.Years);
         out += '}';
         break;
     }

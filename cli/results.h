@@ -23,7 +23,7 @@ void AppendIsoDuration(
 // The difference from `from` to `to` (their ISO texts): in text and iso the two results with
 // `between` between them, in json one object; then a line end.
 void AppendDifference(std::string &out, std::string_view from, std::string_view to,
-    const calc::DifferenceTexts &texts, Format format, char between);
+    const calc::DifferenceCounts &counts, Format format, char between);
 
 // The shift of `date` (its ISO text) and its result, then a line end.
 void AppendShift(std::string &out, std::string_view date, std::int32_t years, std::int32_t months,

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <regex>
 #include <spawn.h>
@@ -740,6 +743,68 @@ TEST_P(CliStream, AgreesLineForLineWithTheSingleShotForm)
 
 INSTANTIATE_TEST_SUITE_P(Formats, CliStream, testing::Values("text", "json", "iso"),
     [](const auto &info) { return std::string(info.param); });
+
+// The stream's date reader against the calendar, on every month and day number of years that
+// try the leap rule, and on every byte in every place of a leap day: a text is a date exactly
+// when it is YYYY-MM-DD of a day that exists, and then its day count is the calendar's.
+TEST(CliStreamDates, EachTextIsADateExactlyWhenTheCalendarHasIt)
+{
+    using namespace std::chrono;
+    auto const dayOf = [](const std::string &text) -> std::optional<sys_days> {
+        auto const digits = {0, 1, 2, 3, 5, 6, 8, 9};
+        if (text.size() != 10 || text[4] != '-' || text[7] != '-'
+            || !std::all_of(digits.begin(), digits.end(),
+                [&](int i) { return text[i] >= '0' && text[i] <= '9'; }))
+            return std::nullopt;
+        year_month_day const date{year(std::stoi(text.substr(0, 4))),
+            month(static_cast<unsigned>(std::stoi(text.substr(5, 2)))),
+            day(static_cast<unsigned>(std::stoi(text.substr(8, 2))))};
+        if (!date.ok() || date.year() < year(1))
+            return std::nullopt;
+        return sys_days(date);
+    };
+    std::vector<std::string> texts;
+    for (auto const *year :
+        {"0000", "0001", "0004", "0100", "0400", "1900", "2000", "2023", "2024", "2100", "9999"})
+        for (int month = 0; month <= 19; ++month)
+            for (int day = 0; day <= 39; ++day) {
+                char text[11];
+                std::snprintf(text, sizeof text, "%s-%02d-%02d", year, month, day);
+                texts.emplace_back(text);
+            }
+    for (std::size_t at = 0; at < 10; ++at)
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string text = "2024-02-29";
+            text[at] = static_cast<char>(byte);
+            if (byte != '\n' && byte != '\r')
+                texts.push_back(text);
+        }
+    std::string const other = "2000-03-01";
+    Call call;
+    call.Args = {"diff", "-", "--format", "iso", "--threads", "2"};
+    for (auto const &text : texts)
+        call.Input += text + ' ' + other + '\n' + other + ' ' + text + '\n';
+    auto const stream = Spawn(call);
+    auto const lines = Lines(stream.Out);
+    ASSERT_EQ(lines.size(), 2 * texts.size());
+    auto const otherDay = *dayOf(other);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto const day = dayOf(texts[i]);
+        if (!day) {
+            EXPECT_EQ(lines[2 * i], "") << texts[i];
+            EXPECT_EQ(lines[2 * i + 1], "") << texts[i];
+            continue;
+        }
+        auto const days = (otherDay - *day).count();
+        auto const duration = [](long long n) {
+            return (n < 0 ? "-P" : "P") + std::to_string(n < 0 ? -n : n) + 'D';
+        };
+        auto const dayCount
+            = [&](const std::string &line) { return line.substr(line.find('\t') + 1); };
+        EXPECT_EQ(dayCount(lines[2 * i]), duration(days)) << texts[i];
+        EXPECT_EQ(dayCount(lines[2 * i + 1]), duration(-days)) << texts[i];
+    }
+}
 
 // Many blocks of input: the order, the count and the numbering of lines survive the split over
 // threads, and a line too long for any block is one bad line.
