@@ -443,6 +443,16 @@ TAnnouncer::TAnnouncer(QWidget *window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
+    window->installEventFilter(this);
+}
+
+// A window shown again shows its notification again, which a screen reader would speak anew: the
+// last run's summary at the next run's first pause.
+bool TAnnouncer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide)
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TAnnouncer::Say(const QString &text)

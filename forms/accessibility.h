@@ -41,6 +41,7 @@ public:
 protected:
     explicit TAnnouncer(QWidget *window);
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString said;

@@ -52,6 +52,9 @@ TEXTS = {
         "threshold": "Report recalc differences of n or more days",
         "continue": "Continue",
         "stop": "Stop/Close",
+        "report": "Report",
+        "pause": "Pause on error",
+        "unchecked": "not checked",
     },
     "de": {
         "title": "Ovrin – Datumsrechner",
@@ -83,6 +86,9 @@ TEXTS = {
         "threshold": "Abweichungen ab n Tagen melden",
         "continue": "Weiter",
         "stop": "Anhalten/Schließen",
+        "report": "Bericht",
+        "pause": "Pause bei Fehler",
+        "unchecked": "nicht ausgewählt",
     },
 }
 T = TEXTS[LANGUAGE]
@@ -261,6 +267,21 @@ def run():
     step("Tab to Stop/Close", ["Tab"], hear=[T["stop"]])
     step("Space on Stop/Close", ["space"], hear=["tests completed"])
     step("Shift+Tab to Continue", ["shift+Tab"], hear=[T["continue"]])
+    step("Space on Continue closes the dialog", ["space"], hear=[T["title"], T["calculate"]])
+
+    # 6. A run that ends by itself: the pause turned off during the first pause, then Continue
+    # runs the rest, and the summary of all 1000 pairs is said.
+    for name in (T["from"], T["phrase box"], T["days box"], T["to"], T["test"]):
+        step(f"Tab to {name}", ["Tab"], hear=[name])
+    # The dialog comes back with the focus where it was, and without the last run's summary.
+    step("Space on the test button again", ["space"], hear=[T["dialog"], T["continue"]],
+         never=["tests completed"])
+    for name in (T["stop"], T["report"], T["pause"]):
+        step(f"Tab to {name}", ["Tab"], hear=[name])
+    step("Space turns the pause off", ["space"], hear=[T["unchecked"]])
+    for name in (T["report"], T["stop"], T["continue"]):
+        step(f"Shift+Tab to {name}", ["shift+Tab"], hear=[name])
+    step("Space on Continue runs to the end", ["space"], hear=["1000 tests completed"])
     step("Space on Continue closes the dialog", ["space"], hear=[T["title"], T["calculate"]])
 
 
