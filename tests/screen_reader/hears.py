@@ -55,6 +55,9 @@ TEXTS = {
         "report": "Report",
         "pause": "Pause on error",
         "unchecked": "not checked",
+        "count workdays": "Count working days between two dates",
+        "monday": "Monday",
+        "workdays": "24 working days",
     },
     "de": {
         "title": "Ovrin – Datumsrechner",
@@ -89,13 +92,16 @@ TEXTS = {
         "report": "Bericht",
         "pause": "Pause bei Fehler",
         "unchecked": "nicht ausgewählt",
+        "count workdays": "Arbeitstage zwischen zwei Daten zählen",
+        "monday": "Montag",
+        "workdays": "25 Arbeitstage",
     },
 }
 T = TEXTS[LANGUAGE]
 # The screen reader's own words are its translation's; they are checked in English only.
 ROLE = {
     "button": "push button", "spin": "spin button", "text": "text", "link": "link",
-    "combo": "combo box", "notification": "notification",
+    "combo": "combo box", "notification": "notification", "check box": "check box",
 } if LANGUAGE == "en" else {}
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -283,6 +289,23 @@ def run():
         step(f"Shift+Tab to {name}", ["shift+Tab"], hear=[name])
     step("Space on Continue runs to the end", ["space"], hear=["1000 tests completed"])
     step("Space on Continue closes the dialog", ["space"], hear=[T["title"], T["calculate"]])
+
+    # The working days counted as the other calculations: the new panel's controls by Tab, the
+    # weekend boxes by their days' full names, the count spoken where the focus is not.
+    step("Shift+Tab to the calculation type", ["shift+Tab"], hear=[T["difference"]])
+    step("Down chooses add/subtract", ["Down"], hear=[T["calculate"], T["add"]])
+    step("Shift+Tab to the calculation type", ["shift+Tab"], hear=[T["add"]])
+    step("Down chooses counting working days", ["Down"],
+         hear=[T["calculate"], T["count workdays"]])
+    step("Tab to From", ["Tab"], hear=[T["from"]])
+    step("type From", typed=T["from typed"])
+    step("Tab to To", ["Tab"], hear=[T["to"]])
+    step("type To", typed=T["to typed"])
+    step("Tab to the first weekday", ["Tab"], hear=[T["monday"], ROLE.get("check box")])
+    for name in (T["to"], T["from"], T["calculate"]):
+        step(f"Shift+Tab to {name}", ["shift+Tab"], hear=[name])
+    step("Enter on Calculate counts", ["Return"],
+         hear=[ROLE.get("notification"), T["workdays"]])
 
 
 try:
