@@ -307,7 +307,13 @@ template <auto Shift> void Shifting(benchmark::State &state)
     }
 }
 
-BENCHMARK(Difference<calc::CalcDiff>)->Name("CalcDiff");
+// The serial-day form of CalcDiff, which the window takes; the form from known dates is an
+// overload.
+constexpr void (*const SerialCalcDiff)(calc::TDateTime, calc::TDateTime, std::int32_t &,
+    std::int32_t &, std::int32_t &, std::int32_t &)
+    = calc::CalcDiff;
+
+BENCHMARK(Difference<SerialCalcDiff>)->Name("CalcDiff");
 BENCHMARK(Difference<floor::CalcDiff>)->Name("CalcDiff_floor");
 BENCHMARK(Difference<peer::CalcDiff>)->Name("CalcDiff_chrono");
 BENCHMARK(Shifting<calc::ShiftYMD>)->Name("ShiftYMD");
