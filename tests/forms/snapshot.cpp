@@ -1,7 +1,7 @@
 // Shows a window in a fixed state for the screenshots in docs/ (taken under Xvfb at 96 DPI):
 //   forms_snapshot main     the main window after a difference was calculated
 //   forms_snapshot dialog   the checking dialog paused on the first pair of a repeatable run
-//   forms_snapshot shift    the main window after a date was shifted (not in docs/)
+//   forms_snapshot shift    the main window after a date was shifted
 //   forms_snapshot workdays the working days from 19 December 2025 to 2 January 2026 counted
 //   forms_snapshot workshift 5 working days added to 24 December 2025
 // A language as second argument ("de", "ja") shows the windows in it, dates in its formats; a
