@@ -70,10 +70,11 @@ struct Slice
     std::string Out, Notes;
 };
 
-// Input read into one buffer, cut into slices of whole lines, and their output.
+// Input read into a buffer, cut into slices of whole lines, and their output.
 struct Block
 {
     std::vector<char> Data = std::vector<char>(BlockSize);
+    const char *Begin = nullptr; // in Data, or the other block
     std::size_t Size = 0; // bytes held
     std::size_t Complete = 0; // the bytes of whole lines, from the start
     bool Whole = false; // all of Complete is one line, too long to end in the block
@@ -114,9 +115,8 @@ public:
             unwritten = nullptr;
 
             // The next block begins with the line the current one left unfinished.
-            auto const rest = current->Size - current->Complete;
-            std::memcpy(next->Data.data(), current->Data.data() + current->Complete, rest);
-            next->Size = rest;
+            next->Begin = current->Begin + current->Complete;
+            next->Size = current->Size - current->Complete;
             bool written = false;
             if (!end && !result.WriteFailed) {
                 // A script that waits for the answer before it writes more must get it first.
@@ -146,10 +146,13 @@ private:
     // Adds to the block what the input has: one read, which may wait, then what is waiting.
     void Read(int in, Block &block)
     {
-        for (bool first = true; block.Size < block.Data.size() && (first || Waiting(in));
-             first = false) {
-            auto const n
-                = ReadOnce(in, block.Data.data() + block.Size, block.Data.size() - block.Size);
+        if (block.Begin != block.Data.data()) {
+            if (block.Size > 0)
+                std::memcpy(block.Data.data(), block.Begin, block.Size);
+            block.Begin = block.Data.data();
+        }
+        for (bool first = true; block.Size < BlockSize && (first || Waiting(in)); first = false) {
+            auto const n = ReadOnce(in, block.Data.data() + block.Size, BlockSize - block.Size);
             if (n <= 0) {
                 if (n < 0)
                     result.ReadError = errno;
@@ -160,18 +163,17 @@ private:
         }
     }
 
-    // Sets the block's whole lines and its slices.
+    // Sets the block's whole lines and its slices; what is left out of the input before them it
+    // steps over.
     void Cut(Block &block)
     {
-        auto *const begin = block.Data.data();
         if (atStart) {
-            std::string_view const data(begin, block.Size);
+            std::string_view const data(block.Begin, block.Size);
             // Until three bytes are there, or the first line ends, they may be the start of one.
             if (data.size() >= ByteOrderMark.size() || end
                 || data.find('\n') != std::string_view::npos) {
                 if (data.starts_with(ByteOrderMark)) {
-                    std::memmove(
-                        begin, begin + ByteOrderMark.size(), block.Size - ByteOrderMark.size());
+                    block.Begin += ByteOrderMark.size();
                     block.Size -= ByteOrderMark.size();
                 }
                 atStart = false;
@@ -179,19 +181,21 @@ private:
         }
         if (skipping) {
             // The rest of a line already reported as too long.
-            auto const *newline = static_cast<char *>(std::memchr(begin, '\n', block.Size));
+            auto const *newline
+                = static_cast<const char *>(std::memchr(block.Begin, '\n', block.Size));
             auto const dropped
-                = newline ? static_cast<std::size_t>(newline + 1 - begin) : block.Size;
-            std::memmove(begin, begin + dropped, block.Size - dropped);
+                = newline ? static_cast<std::size_t>(newline + 1 - block.Begin) : block.Size;
+            block.Begin += dropped;
             block.Size -= dropped;
             skipping = newline == nullptr;
         }
+        auto const *const begin = block.Begin;
         block.Complete = block.Size;
         block.Whole = false;
         if (!end) {
-            auto const *newline = static_cast<char *>(memrchr(begin, '\n', block.Size));
+            auto const *newline = static_cast<const char *>(memrchr(begin, '\n', block.Size));
             block.Complete = newline ? static_cast<std::size_t>(newline + 1 - begin) : 0;
-            if (block.Complete == 0 && block.Size == block.Data.size()) {
+            if (block.Complete == 0 && block.Size == BlockSize) {
                 block.Complete = block.Size;
                 block.Whole = true;
                 skipping = true;
