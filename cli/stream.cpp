@@ -9,8 +9,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -70,11 +72,12 @@ struct Slice
     std::string Out, Notes;
 };
 
-// Input read into a buffer, cut into slices of whole lines, and their output.
+// Input, read into a buffer or seen where a mapping of the file has it, cut into slices of whole
+// lines, and their output.
 struct Block
 {
-    std::vector<char> Data = std::vector<char>(BlockSize);
-    const char *Begin = nullptr; // in Data, or the other block
+    std::vector<char> Data; // for read(), made when first read into
+    const char *Begin = nullptr; // in Data, the mapping, or the other block
     std::size_t Size = 0; // bytes held
     std::size_t Complete = 0; // the bytes of whole lines, from the start
     bool Whole = false; // all of Complete is one line, too long to end in the block
@@ -101,8 +104,15 @@ public:
             block.Slices.resize(SlicesPerThread * pool.Size());
     }
 
+    ~Streamer()
+    {
+        if (map)
+            munmap(map, mapSize);
+    }
+
     StreamResult Run(int in)
     {
+        Map(in);
         auto *current = &blocks[0];
         auto *next = &blocks[1];
         Read(in, *current);
@@ -133,9 +143,13 @@ public:
                 Finish(*current);
                 unwritten = current;
             }
+            Release(*next);
             if ((end && next->Size == 0) || result.WriteFailed) {
                 if (unwritten)
                     Write(*unwritten);
+                // The file's offset where read() would have left it, for whoever reads on.
+                if (fromMap)
+                    Leave(in);
                 return result;
             }
             std::swap(current, next);
@@ -143,9 +157,100 @@ public:
     }
 
 private:
-    // Adds to the block what the input has: one read, which may wait, then what is waiting.
+    // A regular file is mapped from its offset to its end, so that its lines are formatted where
+    // the page cache has them, without read()'s copy; it is read when it cannot be mapped.
+    void Map(int in)
+    {
+        struct stat info;
+        if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        auto const start = lseek(in, 0, SEEK_CUR);
+        auto const first = start - start % static_cast<off_t>(page);
+        // Files of /proc say they are empty.
+        if (start < 0 || info.st_size <= start || !std::in_range<std::size_t>(info.st_size - first))
+            return;
+        auto const size = static_cast<std::size_t>(info.st_size - first);
+        void *const data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, first);
+        if (data == MAP_FAILED)
+            return;
+        map = static_cast<char *>(data);
+        mapSize = size;
+        mapOffset = first;
+        mapped = static_cast<std::size_t>(start - first);
+        fromMap = true;
+    }
+
+    // The block as a window on the mapping; false when read() is to fill it from here on.
+    bool Take(int in, Block &block)
+    {
+        block.Begin = map + mapped - block.Size;
+        auto const room = std::min(BlockSize - block.Size, mapSize - mapped);
+        if (!Populate(map + mapped, room))
+            return !Leave(in); // read() reports what went wrong as for any file
+        mapped += room;
+        block.Size += room;
+        if (block.Size == BlockSize)
+            return true;
+        // What a writer added since the file was mapped is read.
+        struct stat info;
+        if (fstat(in, &info) == 0 && info.st_size > mapOffset + static_cast<off_t>(mapSize))
+            return !Leave(in);
+        end = true;
+        return true;
+    }
+
+    // Faults the window in on this thread, which the others would otherwise wait for page by
+    // page; false when the file cannot give it (an input error, or a file cut short).
+    bool Populate(const char *from, std::size_t size)
+    {
+        if (size == 0)
+            return true;
+        auto *const begin = map + static_cast<std::size_t>(from - map) / page * page;
+        auto const length = static_cast<std::size_t>(from + size - begin);
+#ifdef MADV_POPULATE_READ
+        if (populateRead) {
+            if (madvise(begin, length, MADV_POPULATE_READ) == 0)
+                return true;
+            if (errno != EINVAL)
+                return false;
+            populateRead = false; // a kernel before 5.14
+        }
+#endif
+        madvise(begin, length, MADV_WILLNEED);
+        return true;
+    }
+
+    // Sets the file's offset after what the blocks took, where read() goes on.
+    bool Leave(int in)
+    {
+        fromMap = false;
+        if (lseek(in, mapOffset + static_cast<off_t>(mapped), SEEK_SET) >= 0)
+            return true;
+        result.ReadError = errno;
+        end = true;
+        return false;
+    }
+
+    // Lines formatted leave the process's memory: a file of any size takes a few blocks of it.
+    void Release(const Block &next)
+    {
+        if (!fromMap)
+            return;
+        auto const upTo = static_cast<std::size_t>(next.Begin - map) / page * page;
+        if (upTo > released) {
+            madvise(map + released, upTo - released, MADV_DONTNEED);
+            released = upTo;
+        }
+    }
+
+    // Adds to the block what the input has: the mapping's next window, or one read, which may
+    // wait, then what is waiting.
     void Read(int in, Block &block)
     {
+        if (fromMap && Take(in, block))
+            return;
+        if (block.Data.empty())
+            block.Data.resize(BlockSize);
         if (block.Begin != block.Data.data()) {
             if (block.Size > 0)
                 std::memcpy(block.Data.data(), block.Begin, block.Size);
@@ -311,6 +416,15 @@ private:
     bool end = false, skipping = false;
     bool atStart = true; // a byte-order mark may still be ahead
     StreamResult result;
+    // The input's mapping, from the page before the offset it was found at.
+    std::size_t const page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    char *map = nullptr;
+    std::size_t mapSize = 0;
+    off_t mapOffset = 0; // of map[0] in the file
+    std::size_t mapped = 0; // the bytes before map[mapped] are in blocks
+    std::size_t released = 0; // and those before map[released] out of memory
+    bool fromMap = false; // blocks are windows on the mapping
+    bool populateRead = true; // MADV_POPULATE_READ works
 };
 
 } // namespace
