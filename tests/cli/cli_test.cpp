@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +32,7 @@ struct Outcome
 {
     int Status = -1; // the exit status; 128 + the signal's number when one ended it
     std::string Out, Err;
+    off_t InputOffset = -1; // where the program left the input file's offset
 };
 
 enum class Stdout { Pipe, Full, Closed, ReaderGone };
@@ -47,6 +49,10 @@ struct Call
     bool ErrOnTerminal = false; // standard error on a pseudo-terminal
     bool ErrReaderGone = false; // standard error a pipe whose reader closed it at once
     bool InputLater = false; // standard input a non-blocking pipe; Input comes after 200 ms
+    bool InputPiped = false; // standard input a pipe Input is written to at once
+    std::string InputFile; // standard input this file in place of Input
+    off_t InputOffset = 0; // the input file read from here, as a script may leave it
+    std::string InputAppended; // added to the input file once output has begun
     bool OutputNonBlocking = false; // standard output's pipe non-blocking, read after 200 ms
 };
 
@@ -90,8 +96,15 @@ Outcome Spawn(const Call &call)
     envp.push_back(nullptr);
 
     TempFile const input(call.Input);
+    bool const piped = call.InputLater || call.InputPiped;
     int out[2], err[2], in[2] = {-1, -1};
-    if (pipe(out) != 0 || pipe(err) != 0 || (call.InputLater && pipe(in) != 0))
+    if (pipe(out) != 0 || pipe(err) != 0 || (piped && pipe(in) != 0))
+        return {};
+    // Opened here, so that the offset the program shares with this process can be seen after.
+    int const file = piped ? -1
+                           : open((call.InputFile.empty() ? input.Path() : call.InputFile).c_str(),
+                               O_RDONLY | O_CLOEXEC);
+    if (!piped && (file < 0 || lseek(file, call.InputOffset, SEEK_SET) != call.InputOffset))
         return {};
     // The flag is the open pipe's, so the program finds it set as a caller left it.
     if (call.InputLater)
@@ -109,10 +122,7 @@ Outcome Spawn(const Call &call)
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (call.InputLater)
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    else
-        posix_spawn_file_actions_addopen(&actions, 0, input.Path().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, piped ? in[0] : file, 0);
     switch (call.Output) {
     case Stdout::Pipe:
     case Stdout::ReaderGone:
@@ -135,10 +145,11 @@ Outcome Spawn(const Call &call)
     close(out[1]);
     close(err[1]);
     std::thread writer;
-    if (call.InputLater) {
+    if (piped) {
         close(in[0]);
         writer = std::thread([&call, fd = in[1]] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (call.InputLater)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
             for (std::size_t done = 0; done < call.Input.size();) {
                 auto const n = write(fd, call.Input.data() + done, call.Input.size() - done);
                 if (n <= 0)
@@ -165,6 +176,7 @@ Outcome Spawn(const Call &call)
     }
     auto const start = std::chrono::steady_clock::now();
     bool interrupted = call.InterruptAfterMs < 0;
+    bool appended = call.InputAppended.empty();
     while (spawned == 0 && open > 0) {
         auto wait = -1;
         if (!interrupted) {
@@ -188,6 +200,11 @@ Outcome Spawn(const Call &call)
             auto const n = read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
                 sinks[i]->append(buffer, static_cast<std::size_t>(n));
+                if (i == 0 && !appended) {
+                    std::ofstream(input.Path(), std::ios::binary | std::ios::app)
+                        << call.InputAppended;
+                    appended = true;
+                }
                 continue;
             }
             fds[i].fd = -1;
@@ -214,6 +231,10 @@ Outcome Spawn(const Call &call)
             outcome.Status = WEXITSTATUS(status);
         else if (WIFSIGNALED(status))
             outcome.Status = 128 + WTERMSIG(status);
+    }
+    if (file >= 0) {
+        outcome.InputOffset = lseek(file, 0, SEEK_CUR);
+        close(file);
     }
     return outcome;
 }
@@ -839,6 +860,122 @@ TEST(CliStreamBlocks, OrderAndLineNumbersSurviveTheSplit)
     EXPECT_EQ(messages[0].rfind("ovrin-cli: line 47000: ", 0), 0u) << messages[0];
     EXPECT_EQ(messages[1].rfind("ovrin-cli: line 90002: ", 0), 0u) << messages[1];
     EXPECT_LT(messages[1].size(), 200u);
+}
+
+// A regular file is read from its mapping, a pipe with read(): both give the same, whatever the
+// place of the blocks' ends, and leave the file's offset at its end as read() would.
+struct FileCase
+{
+    const char *Name;
+    std::vector<std::string> Args;
+    std::string (*Input)();
+    off_t Offset; // where a script left the file's offset
+    friend void PrintTo(const FileCase &c, std::ostream *os) { *os << c.Name; }
+};
+
+constexpr std::size_t StreamBlock = 1 << 20;
+
+// Pairs cut to `size` bytes, the last of them cut short; with `lineEnd` its last byte ends it.
+std::string PairsOfSize(std::size_t size, bool lineEnd)
+{
+    auto pairs = RandomPairs(static_cast<int>(size / 22 + 1));
+    pairs.resize(size);
+    if (lineEnd)
+        pairs.back() = '\n';
+    return pairs;
+}
+
+class CliStreamFile : public testing::TestWithParam<FileCase>
+{ };
+
+TEST_P(CliStreamFile, ReadsAsThroughAPipe)
+{
+    auto const input = GetParam().Input();
+    auto const offset = GetParam().Offset;
+    Call piped;
+    piped.Args = GetParam().Args;
+    piped.Args.insert(piped.Args.end(), {"--threads", "1"});
+    piped.Input = input.substr(static_cast<std::size_t>(offset));
+    piped.InputPiped = true;
+    auto const expected = Spawn(piped);
+    // One answer a line, the mark before the first not one.
+    auto read = std::string_view(piped.Input);
+    if (read.starts_with("\xEF\xBB\xBF"))
+        read.remove_prefix(3);
+    auto const lines = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'))
+        + (read.empty() || read.ends_with('\n') ? 0 : 1);
+    ASSERT_EQ(Lines(expected.Out).size(), lines) << expected.Err.substr(0, 300);
+
+    for (auto const *threads : {"1", "7"}) {
+        Call call;
+        call.Args = GetParam().Args;
+        call.Args.insert(call.Args.end(), {"--threads", threads});
+        call.Input = input;
+        call.InputOffset = offset;
+        auto const result = Spawn(call);
+        EXPECT_EQ(result.Status, expected.Status) << threads;
+        EXPECT_EQ(result.Out.size(), expected.Out.size()) << threads;
+        EXPECT_TRUE(result.Out == expected.Out) << threads;
+        EXPECT_EQ(result.Err, expected.Err) << threads;
+        EXPECT_EQ(result.InputOffset, static_cast<off_t>(input.size())) << threads;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, CliStreamFile, testing::Values(
+    FileCase{"MarkAndCrLf", {"diff", "-"}, [] { return std::string("\xEF\xBB\xBF" "2010-01-31 2010-03-05\r\nbad\r\n2010-05-10 2010-05-17\r\n"); }, 0},
+    FileCase{"NoFinalLineEnd", {"shift", "-", "--months", "1", "--format", "json"}, [] { return std::string("2010-01-31\n2012-02-29\r\n9999-12-31"); }, 0},
+    FileCase{"Empty", {"diff", "-"}, [] { return std::string(); }, 0},
+    FileCase{"MarkAlone", {"diff", "-"}, [] { return std::string("\xEF\xBB\xBF"); }, 0},
+    FileCase{"LongLinesNearBlockEnds", {"diff", "-"}, [] { return RandomPairs(47000) + std::string(StreamBlock + 5000, 'x') + '\n' + RandomPairs(1000) + std::string(2 * StreamBlock, 'y'); }, 0},
+    FileCase{"MarkBeforeALongFirstLine", {"diff", "-", "--format", "iso"}, [] { return "\xEF\xBB\xBF" + std::string(StreamBlock + 10, 'x') + "\n2010-01-31 2010-03-05\n"; }, 0},
+    FileCase{"EndsAtABlockEnd", {"diff", "-"}, [] { return PairsOfSize(2 * StreamBlock, true); }, 0},
+    FileCase{"EndsAtABlockEndInALine", {"diff", "-"}, [] { return PairsOfSize(StreamBlock, false); }, 0},
+    FileCase{"ManyBlocks", {"diff", "-", "--format", "json"}, [] { return RandomPairs(120000) + "bad\n" + RandomPairs(1000); }, 0},
+    FileCase{"FromAnOffset", {"diff", "-"}, [] { return RandomPairs(300); }, 22 * 200},
+    FileCase{"FromAnOffsetBeforeAMark", {"diff", "-"}, [] { return std::string("2010-01-31 2010-03-05\n" "\xEF\xBB\xBF" "2010-05-10 2010-05-17\n"); }, 22},
+    FileCase{"FromTheEnd", {"diff", "-"}, [] { return RandomPairs(10); }, 220}),
+    [](const auto &info) { return info.param.Name; });
+// clang-format on
+
+// What a writer adds while the stream reads is read too, the line it completes among it: the
+// output fills its pipe long before the stream nears the end it found at its start.
+TEST(CliStreamFile, ReadsWhatIsAddedMeanwhile)
+{
+    auto const pairs = RandomPairs(400000);
+    Call call;
+    call.Args = {"diff", "-"};
+    call.Input = pairs.substr(0, pairs.size() - 11);
+    call.InputAppended = pairs.substr(pairs.size() - 11) + "bad\n" + RandomPairs(1000);
+    auto const grown = Spawn(call);
+    Call piped = call;
+    piped.Input += piped.InputAppended;
+    piped.InputAppended.clear();
+    piped.InputPiped = true;
+    auto const expected = Spawn(piped);
+    EXPECT_EQ(grown.Status, 2);
+    EXPECT_EQ(Lines(grown.Out).size(), 401001u);
+    EXPECT_TRUE(grown.Out == expected.Out);
+    EXPECT_EQ(grown.Err, expected.Err);
+    EXPECT_EQ(grown.InputOffset, static_cast<off_t>(piped.Input.size()));
+}
+
+// Files of the system that say they are empty, or cannot be mapped, are read.
+TEST(CliStreamFile, SystemFilesAreRead)
+{
+    for (std::string const path : {"/proc/sys/kernel/ostype", "/sys/devices/system/cpu/online"}) {
+        if (access(path.c_str(), R_OK) != 0)
+            continue;
+        Call call, piped;
+        call.Args = piped.Args = {"shift", "-"};
+        call.InputFile = path;
+        piped.Input = ReadFile(path);
+        piped.InputPiped = true;
+        auto const result = Spawn(call);
+        EXPECT_FALSE(piped.Input.empty()) << path;
+        EXPECT_EQ(result.Status, 2) << path;
+        EXPECT_EQ(result.Out, Spawn(piped).Out) << path;
+    }
 }
 
 // A script may write a line and wait for its answer before it writes the next.
