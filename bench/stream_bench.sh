@@ -10,7 +10,8 @@
 #   shift - --years 1 --months 2 --days 3, in text, iso and json, against `dadd +1y2mo3d < dates`
 #
 # Each pair of commands takes turns, so that a change in the machine's load meets both alike; the
-# best of RUNS wall times of each counts.
+# best of RUNS wall times of each counts. The input is a file, which ovrin-cli maps; through a pipe
+# (`cat dates | ...`) it reads it.
 # Default binary and environment: bench/stream_common.sh.
 set -euo pipefail
 
