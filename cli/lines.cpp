@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace cli {
 
@@ -16,18 +18,18 @@ class alignas(64) DiffFormatter final : public LineFormatter
 public:
     explicit DiffFormatter(cli::Format format)
         : format(format)
+        , room(calc::DifferenceTextsRoom() + 1)
     { }
 
     LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
         std::string &messages) override
     {
-        if (line.size() == 21 && line[10] == ' ') {
+        if (line.size() == PairSize && line[10] == ' ') {
             std::string_view const fromText(line.data(), 10), toText(line.data() + 11, 10);
             auto const from = ReadIsoDate(fromText);
             auto const to = ReadIsoDate(toText);
             if (from && to) {
-                auto const counts = calc::Difference(from->Date, from->Day, to->Date, to->Day);
-                AppendDifference(out, fromText, toText, counts, format, '\t');
+                AppendDifference(out, fromText, toText, Counts(*from, *to), format, '\t');
                 return LineStatus::Ok;
             }
         }
@@ -35,8 +37,62 @@ public:
         return LineStatus::Malformed;
     }
 
+    // In text, the usual line (a pair and its line end, nothing else) is written into a buffer
+    // of this thread's stack that goes into `out` when full: a string's bookkeeping on each line
+    // would cost a sixth of the line. Any other line is Format's.
+    LineStatus FormatLines(const char *begin, const char *end, bool whole, std::uint64_t first,
+        std::string &out, std::string &messages, std::uint64_t &lines) override
+    {
+        if (format != Format::Text || whole || room > BufferSize)
+            return LineFormatter::FormatLines(begin, end, whole, first, out, messages, lines);
+        char buffer[BufferSize];
+        auto *at = buffer;
+        auto worst = LineStatus::Ok;
+        auto number = first;
+        for (auto const *line = begin; line < end; ++number) {
+            if (static_cast<std::size_t>(buffer + BufferSize - at) < room) {
+                out.append(buffer, at);
+                at = buffer;
+            }
+            // Both dates read means all 21 bytes are digits, dashes and the blank: the line
+            // end can only be the next byte.
+            if (end - line > static_cast<std::ptrdiff_t>(PairSize) && line[PairSize] == '\n'
+                && line[10] == ' ') {
+                auto const from = ReadIsoDate({line, 10});
+                auto const to = ReadIsoDate({line + 11, 10});
+                if (from && to) {
+                    at = calc::WriteDifferenceTexts(at, Counts(*from, *to), '\t');
+                    *at++ = '\n';
+                    line += PairSize + 1;
+                    continue;
+                }
+            }
+            out.append(buffer, at);
+            at = buffer;
+            auto const *newline = static_cast<const char *>(
+                std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+            auto const *next = newline ? newline + 1 : end;
+            ForEachLine(line, next, false, [&](std::string_view text) {
+                worst = std::max(worst, Format(text, number, out, messages));
+            });
+            line = next;
+        }
+        out.append(buffer, at);
+        lines = number - first;
+        return worst;
+    }
+
 private:
+    static constexpr std::size_t PairSize = 21;
+    static constexpr std::size_t BufferSize = 16 << 10;
+
+    static calc::DifferenceCounts Counts(const IsoDay &from, const IsoDay &to)
+    {
+        return calc::Difference(from.Date, from.Day, to.Date, to.Day);
+    }
+
     cli::Format format;
+    std::size_t room; // the most a line of text takes, its line end included
 };
 
 class alignas(64) ShiftFormatter final : public LineFormatter

@@ -388,21 +388,8 @@ private:
         notes.clear();
         // Room for the longest output a line usually has, so the buffer grows once if at all.
         text.reserve(4 * static_cast<std::size_t>(slice.End - slice.Begin));
-        auto worst = LineStatus::Ok;
-        auto number = first;
-        for (auto const *at = slice.Begin; at < slice.End; ++number) {
-            auto const *newline = block.Whole ? nullptr
-                                              : static_cast<const char *>(std::memchr(at, '\n',
-                                                  static_cast<std::size_t>(slice.End - at)));
-            auto const *lineEnd = newline ? newline : slice.End;
-            std::string_view input(at, static_cast<std::size_t>(lineEnd - at));
-            if (!input.empty() && input.back() == '\r')
-                input.remove_suffix(1);
-            worst = std::max(worst, formatter.Format(input, number, text, notes));
-            at = newline ? newline + 1 : slice.End;
-        }
-        slice.Worst = worst;
-        slice.Lines = number - first;
+        slice.Worst = formatter.FormatLines(
+            slice.Begin, slice.End, block.Whole, first, text, notes, slice.Lines);
         text.swap(slice.Out);
         notes.swap(slice.Notes);
     }
@@ -428,6 +415,17 @@ private:
 };
 
 } // namespace
+
+LineStatus LineFormatter::FormatLines(const char *begin, const char *end, bool whole,
+    std::uint64_t first, std::string &out, std::string &messages, std::uint64_t &lines)
+{
+    auto worst = LineStatus::Ok;
+    auto number = first;
+    lines = ForEachLine(begin, end, whole, [&](std::string_view line) {
+        worst = std::max(worst, Format(line, number++, out, messages));
+    });
+    return worst;
+}
 
 StreamResult RunStream(int in, LineWriter &out, LineWriter &messages,
     const std::function<std::unique_ptr<LineFormatter>()> &make, unsigned threads)

@@ -5,6 +5,7 @@
 #include "output.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,26 @@ namespace cli {
 // Ordered so that the worst status of a stream is the largest.
 enum class LineStatus { Ok = 0, OutsideCalendar = 1, Malformed = 2 };
 
+// Calls `each(line)` for every line of [begin, end), without its line end or a carriage return
+// before it; a last line needs no line end. With `whole` all of it is one line, whatever it holds.
+// Returns the number of lines.
+template <class Each>
+std::uint64_t ForEachLine(const char *begin, const char *end, bool whole, Each &&each)
+{
+    std::uint64_t lines = 0;
+    for (auto const *at = begin; at < end; ++lines) {
+        auto const *newline = whole
+            ? nullptr
+            : static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        std::string_view line(at, static_cast<std::size_t>((newline ? newline : end) - at));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        each(line);
+        at = newline ? newline + 1 : end;
+    }
+    return lines;
+}
+
 class LineFormatter
 {
 public:
@@ -24,6 +45,12 @@ public:
     virtual LineStatus Format(
         std::string_view line, std::uint64_t number, std::string &out, std::string &messages)
         = 0;
+
+    // Format for each line of [begin, end) (as ForEachLine cuts them), numbered from `first`;
+    // returns the worst status and sets `lines` to their count. A formatter whose lines have a
+    // usual shape may take that faster.
+    virtual LineStatus FormatLines(const char *begin, const char *end, bool whole,
+        std::uint64_t first, std::string &out, std::string &messages, std::uint64_t &lines);
 };
 
 struct StreamResult

@@ -166,25 +166,45 @@ DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)
     return texts;
 }
 
-void AppendDifferenceTexts(
-    std::string &out, const DifferenceCounts &counts, char between, const Wording &words)
+char *WriteDifferenceTexts(
+    char *at, const DifferenceCounts &counts, char between, const Wording &words)
 {
     auto const &texts = words.Cached();
     if (counts.DayCount == 0) {
-        out += texts.SameDate();
-        out += between;
-        out += texts.SameDate();
-        return;
+        auto const same = texts.SameDate();
+        at = std::copy(same.begin(), same.end(), at);
+        *at++ = between;
+        return std::copy(same.begin(), same.end(), at);
     }
+    auto const separator = texts.Separator();
+    auto *const phrase = at;
+    at = WritePhrase(at, counts.Years, counts.Months, counts.Weeks, counts.Days, words, texts);
+    at = Cut(phrase, at, separator);
+    *at++ = between;
+    auto const days = counts.DayCount < 0 ? -counts.DayCount : counts.DayCount;
+    return Cut(at, texts.Write(at, days, Unit::Day, words), separator);
+}
+
+std::size_t DifferenceTextsRoom(const Wording &words)
+{
+    // Four counts and the day count, or the same-date text twice; and `between`.
+    return std::max(5 * Wording::CountRoom, 2 * words.Cached().SameDate().size()) + 1;
+}
+
+void AppendDifferenceTexts(
+    std::string &out, const DifferenceCounts &counts, char between, const Wording &words)
+{
+    auto const room = DifferenceTextsRoom(words);
+    auto const size = out.size();
     // Both texts in one buffer, stored once.
     char text[5 * Wording::CountRoom + 1];
-    auto const separator = texts.Separator();
-    auto *end
-        = WritePhrase(text, counts.Years, counts.Months, counts.Weeks, counts.Days, words, texts);
-    end = Cut(text, end, separator);
-    *end++ = between;
-    auto const days = counts.DayCount < 0 ? -counts.DayCount : counts.DayCount;
-    out.append(text, Cut(end, texts.Write(end, days, Unit::Day, words), separator));
+    if (room <= sizeof text) {
+        out.append(text, WriteDifferenceTexts(text, counts, between, words));
+        return;
+    }
+    out.resize(size + room);
+    out.resize(static_cast<std::size_t>(
+        WriteDifferenceTexts(out.data() + size, counts, between, words) - out.data()));
 }
 
 ShiftedDate Shifted(

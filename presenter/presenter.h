@@ -96,6 +96,11 @@ inline DifferenceCounts Difference(Ymd from, std::int64_t fromDay, Ymd to, std::
 // first.
 void AppendDifferenceTexts(std::string &out, const DifferenceCounts &counts, char between,
     const Wording &words = English());
+// The same written at `at`, which has DifferenceTextsRoom(words) characters free; returns the
+// end. A stream writes a block of lines so, without a string's bookkeeping on each.
+char *WriteDifferenceTexts(
+    char *at, const DifferenceCounts &counts, char between, const Wording &words = English());
+std::size_t DifferenceTextsRoom(const Wording &words = English());
 
 // The Calculate command in add/subtract mode: ShiftYMD and the long date text of its result.
 // Throws DateEncodeError when a step leaves the calendar.
