@@ -57,12 +57,13 @@ inline void CalcDiff(Ymd from, std::int64_t day1, Ymd to, std::int64_t day2, std
     bool const yearBorrow = months < 0;
     auto const years = y2 - y1 - yearBorrow;
     months += 12 * yearBorrow;
-    // The anchor: the year step, then the month step, which always lands in the month before
-    // Date2's, so it is taken from there: the year step's day, clamped in that month. In the
-    // other direction the counts mean nothing and could leave the calendar; nothing moves.
-    auto const yearStep = MoveYears(from, Pick(later, 0, years));
-    auto const anchor = MoveMonths(Ymd{to.Year, to.Month, yearStep.Day}, -(dayBorrow & !later));
-    auto const anchorDays = MonthLength(anchor.Year, anchor.Month) - anchor.Day;
+    // The anchor, worked out rather than stepped to. The year step lands in Date2's year less
+    // the year borrow, with Date1's day unless that is 29 February in a common year; the month
+    // step then lands in the month before Date2's (December for a January), clamping the day to
+    // its length. In the other direction the numbers mean nothing and are not used.
+    auto const yearStepDay = d1 - ((m1 == 2) & (d1 == 29) & !IsLeap(y2 - yearBorrow));
+    auto const before = m2 - 1 + 12 * (m2 == 1); // December's length is every year's
+    auto const anchorDays = std::max(0, MonthLength(y2, before) - yearStepDay);
     auto const days = Pick(dayBorrow, anchorDays + d2, d2 - d1);
 
     // Date1 > Date2.
