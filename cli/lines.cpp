@@ -24,12 +24,10 @@ public:
     LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
         std::string &messages) override
     {
-        if (line.size() == PairSize && line[10] == ' ') {
-            std::string_view const fromText(line.data(), 10), toText(line.data() + 11, 10);
-            auto const from = ReadIsoDate(fromText);
-            auto const to = ReadIsoDate(toText);
-            if (from && to) {
-                AppendDifference(out, fromText, toText, Counts(*from, *to), format, '\t');
+        if (line.size() == PairSize) {
+            if (auto const pair = ReadIsoPair(line.data())) {
+                AppendDifference(out, line.substr(0, 10), line.substr(11),
+                    Counts(pair->From, pair->To), format, '\t');
                 return LineStatus::Ok;
             }
         }
@@ -54,14 +52,11 @@ public:
                 out.append(buffer, at);
                 at = buffer;
             }
-            // Both dates read means all 21 bytes are digits, dashes and the blank: the line
-            // end can only be the next byte.
-            if (end - line > static_cast<std::ptrdiff_t>(PairSize) && line[PairSize] == '\n'
-                && line[10] == ' ') {
-                auto const from = ReadIsoDate({line, 10});
-                auto const to = ReadIsoDate({line + 11, 10});
-                if (from && to) {
-                    at = calc::WriteDifferenceTexts(at, Counts(*from, *to), '\t');
+            // A pair read means all 21 bytes are digits, dashes and the blank: the line end can
+            // only be the next byte.
+            if (end - line > static_cast<std::ptrdiff_t>(PairSize) && line[PairSize] == '\n') {
+                if (auto const pair = ReadIsoPair(line)) {
+                    at = calc::WriteDifferenceTexts(at, Counts(pair->From, pair->To), '\t');
                     *at++ = '\n';
                     line += PairSize + 1;
                     continue;

@@ -765,7 +765,7 @@ TEST_P(CliStream, AgreesLineForLineWithTheSingleShotForm)
 INSTANTIATE_TEST_SUITE_P(Formats, CliStream, testing::Values("text", "json", "iso"),
     [](const auto &info) { return std::string(info.param); });
 
-// The stream's date reader against the calendar, on every month and day number of years that
+// The streams' date readers against the calendar, on every month and day number of years that
 // try the leap rule, and on every byte in every place of a leap day: a text is a date exactly
 // when it is YYYY-MM-DD of a day that exists, and then its day count is the calendar's.
 TEST(CliStreamDates, EachTextIsADateExactlyWhenTheCalendarHasIt)
@@ -825,6 +825,15 @@ TEST(CliStreamDates, EachTextIsADateExactlyWhenTheCalendarHasIt)
         EXPECT_EQ(dayCount(lines[2 * i]), duration(days)) << texts[i];
         EXPECT_EQ(dayCount(lines[2 * i + 1]), duration(-days)) << texts[i];
     }
+    // One date a line, as shift reads it: a date is moved by nothing, anything else refused.
+    Call dates;
+    dates.Args = {"shift", "-", "--format", "iso"};
+    for (auto const &text : texts)
+        dates.Input += text + '\n';
+    auto const shifted = Lines(Spawn(dates).Out);
+    ASSERT_EQ(shifted.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(shifted[i], dayOf(texts[i]) ? texts[i] : "") << texts[i];
 }
 
 // Many blocks of input: the order, the count and the numbering of lines survive the split over
