@@ -61,7 +61,9 @@ inline void CalcDiff(Ymd from, std::int64_t day1, Ymd to, std::int64_t day2, std
     // the year borrow, with Date1's day unless that is 29 February in a common year; the month
     // step then lands in the month before Date2's (December for a January), clamping the day to
     // its length. In the other direction the numbers mean nothing and are not used.
-    auto const yearStepDay = d1 - ((m1 == 2) & (d1 == 29) & !IsLeap(y2 - yearBorrow));
+    auto yearStepDay = d1;
+    if ((m1 == 2) & (d1 == 29)) [[unlikely]] // rare enough that a branch costs nothing
+        yearStepDay -= !IsLeap(y2 - yearBorrow);
     auto const before = m2 - 1 + 12 * (m2 == 1); // December's length is every year's
     auto const anchorDays = std::max(0, MonthLength(y2, before) - yearStepDay);
     auto const days = Pick(dayBorrow, anchorDays + d2, d2 - d1);
