@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -60,6 +61,16 @@ void WidenPipe(int fd)
         fcntl(fd, F_SETPIPE_SZ, static_cast<int>(BlockSize));
 }
 
+// A file cut short while mapped takes away the pages its lines are read from, and the next touch
+// of one raises SIGBUS: the program then stops as for an input it could not read, with a message,
+// rather than die of a bus error. The lines written before are whole.
+extern "C" void InputCutShort(int)
+{
+    constexpr char message[] = "ovrin-cli: standard input was cut short while it was read\n";
+    [[maybe_unused]] auto const n = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(2);
+}
+
 // What a spreadsheet's export puts before the first line.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -106,8 +117,10 @@ public:
 
     ~Streamer()
     {
-        if (map)
+        if (map) {
             munmap(map, mapSize);
+            std::signal(SIGBUS, SIG_DFL);
+        }
     }
 
     StreamResult Run(int in)
@@ -173,6 +186,9 @@ private:
         void *const data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, first);
         if (data == MAP_FAILED)
             return;
+        struct sigaction cutShort = {};
+        cutShort.sa_handler = InputCutShort;
+        sigaction(SIGBUS, &cutShort, nullptr);
         map = static_cast<char *>(data);
         mapSize = size;
         mapOffset = first;

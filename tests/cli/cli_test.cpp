@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -53,6 +54,7 @@ struct Call
     std::string InputFile; // standard input this file in place of Input
     off_t InputOffset = 0; // the input file read from here, as a script may leave it
     std::string InputAppended; // added to the input file once output has begun
+    bool InputCutWhenFull = false; // the input file cut to nothing once the output pipe is full
     bool OutputNonBlocking = false; // standard output's pipe non-blocking, read after 200 ms
 };
 
@@ -173,6 +175,16 @@ Outcome Spawn(const Call &call)
             fds[i].fd = -1;
             --open;
         }
+    }
+    if (call.InputCutWhenFull && spawned == 0) {
+        // Full means the program waits in a write, with lines still to read from the file.
+        for (int waited = 0; waited < 10000; ++waited) {
+            int held = 0;
+            if (ioctl(out[0], FIONREAD, &held) == 0 && held >= fcntl(out[0], F_GETPIPE_SZ))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        [[maybe_unused]] auto const cut = truncate(input.Path().c_str(), 0);
     }
     auto const start = std::chrono::steady_clock::now();
     bool interrupted = call.InterruptAfterMs < 0;
@@ -967,6 +979,20 @@ TEST(CliStreamFile, ReadsWhatIsAddedMeanwhile)
     EXPECT_TRUE(grown.Out == expected.Out);
     EXPECT_EQ(grown.Err, expected.Err);
     EXPECT_EQ(grown.InputOffset, static_cast<off_t>(piped.Input.size()));
+}
+
+// A file cut short while the stream reads it ends the program with a message and the status of an
+// input it could not read, not a bus error; the lines written before are whole.
+TEST(CliStreamFile, AFileCutShortIsAnInputError)
+{
+    Call call;
+    call.Args = {"diff", "-", "--threads", "1"};
+    call.Input = RandomPairs(400000);
+    call.InputCutWhenFull = true;
+    auto const cut = Spawn(call);
+    EXPECT_EQ(cut.Status, 2);
+    EXPECT_EQ(cut.Err, "ovrin-cli: standard input was cut short while it was read\n");
+    EXPECT_TRUE(cut.Out.empty() || cut.Out.back() == '\n');
 }
 
 // Files of the system that say they are empty, or cannot be mapped, are read.
