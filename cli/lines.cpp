@@ -18,7 +18,7 @@ class alignas(64) DiffFormatter final : public LineFormatter
 public:
     explicit DiffFormatter(cli::Format format)
         : format(format)
-        , room(calc::DifferenceTextsRoom() + 1)
+        , room(calc::DifferenceTextsRoom())
     { }
 
     LineStatus Format(std::string_view line, std::uint64_t number, std::string &out,
@@ -35,33 +35,42 @@ public:
         return LineStatus::Malformed;
     }
 
-    // In text, the usual line (a pair and its line end, nothing else) is written into a buffer
-    // of this thread's stack that goes into `out` when full: a string's bookkeeping on each line
-    // would cost a sixth of the line. Any other line is Format's.
+    // In text, the usual lines (a pair and its line end, nothing else) are worked out in batches
+    // whose texts are written in one call into a buffer of this thread's stack, which goes into
+    // `out` when full: a call and a string's bookkeeping on each line would cost a fifth of it.
+    // Any other line is Format's.
     LineStatus FormatLines(const char *begin, const char *end, bool whole, std::uint64_t first,
         std::string &out, std::string &messages, std::uint64_t &lines) override
     {
-        if (format != Format::Text || whole || room > BufferSize)
+        if (format != Format::Text || whole || Batch * room > BufferSize)
             return LineFormatter::FormatLines(begin, end, whole, first, out, messages, lines);
         char buffer[BufferSize];
         auto *at = buffer;
-        auto worst = LineStatus::Ok;
-        auto number = first;
-        for (auto const *line = begin; line < end; ++number) {
-            if (static_cast<std::size_t>(buffer + BufferSize - at) < room) {
+        calc::DifferenceCounts batch[Batch];
+        std::size_t batched = 0;
+        auto const flush = [&] {
+            if (static_cast<std::size_t>(buffer + BufferSize - at) < batched * room) {
                 out.append(buffer, at);
                 at = buffer;
             }
+            at = calc::WriteDifferenceTexts(at, {batch, batched}, '\t', '\n');
+            batched = 0;
+        };
+        auto worst = LineStatus::Ok;
+        auto number = first;
+        for (auto const *line = begin; line < end; ++number) {
             // A pair read means all 21 bytes are digits, dashes and the blank: the line end can
             // only be the next byte.
             if (end - line > static_cast<std::ptrdiff_t>(PairSize) && line[PairSize] == '\n') {
                 if (auto const pair = ReadIsoPair(line)) {
-                    at = calc::WriteDifferenceTexts(at, Counts(pair->From, pair->To), '\t');
-                    *at++ = '\n';
+                    batch[batched++] = Counts(pair->From, pair->To);
+                    if (batched == Batch)
+                        flush();
                     line += PairSize + 1;
                     continue;
                 }
             }
+            flush();
             out.append(buffer, at);
             at = buffer;
             auto const *newline = static_cast<const char *>(
@@ -72,6 +81,7 @@ public:
             });
             line = next;
         }
+        flush();
         out.append(buffer, at);
         lines = number - first;
         return worst;
@@ -79,7 +89,8 @@ public:
 
 private:
     static constexpr std::size_t PairSize = 21;
-    static constexpr std::size_t BufferSize = 16 << 10;
+    static constexpr std::size_t Batch = 16;
+    static constexpr std::size_t BufferSize = 32 << 10;
 
     static calc::DifferenceCounts Counts(const IsoDay &from, const IsoDay &to)
     {

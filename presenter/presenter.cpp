@@ -166,10 +166,12 @@ DifferenceTexts Difference(TDateTime from, TDateTime to, const Wording &words)
     return texts;
 }
 
-char *WriteDifferenceTexts(
-    char *at, const DifferenceCounts &counts, char between, const Wording &words)
+namespace {
+
+// The Phrase, `between` and the DayText of `counts` at `at`; returns the end.
+[[gnu::always_inline]] inline char *WriteDifference(char *at, const DifferenceCounts &counts,
+    char between, const Wording &words, const Wording::Texts &texts)
 {
-    auto const &texts = words.Cached();
     if (counts.DayCount == 0) {
         auto const same = texts.SameDate();
         at = std::copy(same.begin(), same.end(), at);
@@ -185,26 +187,39 @@ char *WriteDifferenceTexts(
     return Cut(at, texts.Write(at, days, Unit::Day, words), separator);
 }
 
+} // namespace
+
+char *WriteDifferenceTexts(char *at, std::span<const DifferenceCounts> counts, char between,
+    char end, const Wording &words)
+{
+    auto const &texts = words.Cached();
+    for (auto const &each : counts) {
+        at = WriteDifference(at, each, between, words, texts);
+        *at++ = end;
+    }
+    return at;
+}
+
 std::size_t DifferenceTextsRoom(const Wording &words)
 {
-    // Four counts and the day count, or the same-date text twice; and `between`.
-    return std::max(5 * Wording::CountRoom, 2 * words.Cached().SameDate().size()) + 1;
+    // Four counts and the day count, or the same-date text twice; `between` and the end.
+    return std::max(5 * Wording::CountRoom, 2 * words.Cached().SameDate().size()) + 2;
 }
 
 void AppendDifferenceTexts(
     std::string &out, const DifferenceCounts &counts, char between, const Wording &words)
 {
-    auto const room = DifferenceTextsRoom(words);
-    auto const size = out.size();
+    auto const &texts = words.Cached();
     // Both texts in one buffer, stored once.
-    char text[5 * Wording::CountRoom + 1];
-    if (room <= sizeof text) {
-        out.append(text, WriteDifferenceTexts(text, counts, between, words));
+    char text[5 * Wording::CountRoom + 2];
+    if (DifferenceTextsRoom(words) <= sizeof text) {
+        out.append(text, WriteDifference(text, counts, between, words, texts));
         return;
     }
-    out.resize(size + room);
+    auto const size = out.size();
+    out.resize(size + DifferenceTextsRoom(words));
     out.resize(static_cast<std::size_t>(
-        WriteDifferenceTexts(out.data() + size, counts, between, words) - out.data()));
+        WriteDifference(out.data() + size, counts, between, words, texts) - out.data()));
 }
 
 ShiftedDate Shifted(

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,10 +97,11 @@ inline DifferenceCounts Difference(Ymd from, std::int64_t fromDay, Ymd to, std::
 // first.
 void AppendDifferenceTexts(std::string &out, const DifferenceCounts &counts, char between,
     const Wording &words = English());
-// The same written at `at`, which has DifferenceTextsRoom(words) characters free; returns the
-// end. A stream writes a block of lines so, without a string's bookkeeping on each.
-char *WriteDifferenceTexts(
-    char *at, const DifferenceCounts &counts, char between, const Wording &words = English());
+// The same for each of `counts` in turn, each followed by `end`, written at `at`, which has
+// DifferenceTextsRoom(words) characters free for each; returns the end. A stream writes its lines
+// so in batches, without a string's bookkeeping or a call on each.
+char *WriteDifferenceTexts(char *at, std::span<const DifferenceCounts> counts, char between,
+    char end, const Wording &words = English());
 std::size_t DifferenceTextsRoom(const Wording &words = English());
 
 // The Calculate command in add/subtract mode: ShiftYMD and the long date text of its result.
