@@ -99,7 +99,9 @@ TEST(PresenterWording, AppendedTextsAreTheBoxTexts)
     Bracketed const bracketed;
     Spelled const spelled;
     for (const Wording *words : {&English(), static_cast<const Wording *>(&bracketed),
-             static_cast<const Wording *>(&spelled)})
+             static_cast<const Wording *>(&spelled)}) {
+        std::vector<DifferenceCounts> batch;
+        std::string lines;
         for (auto const from : {D(1, 1, 1), D(1899, 12, 30), D(2012, 2, 29), D(2023, 1, 31)})
             for (std::int64_t step : {0, 1, 6, 7, 30, 31, 59, 365, 366, 1461, 36524, 99999}) {
                 for (auto const to : {from + step, from - step}) {
@@ -118,8 +120,16 @@ TEST(PresenterWording, AppendedTextsAreTheBoxTexts)
                     AppendDifferenceTexts(appended, counts, '|', *words);
                     EXPECT_EQ(appended, "> " + texts.Phrase + '|' + texts.DayText)
                         << from << " " << to;
+                    batch.push_back(counts);
+                    lines += texts.Phrase + '|' + texts.DayText + '\n';
                 }
             }
+        // The batch a stream writes, each with its line end, in the room promised.
+        std::string written(batch.size() * DifferenceTextsRoom(*words), '\0');
+        written.resize(static_cast<std::size_t>(
+            WriteDifferenceTexts(written.data(), batch, '|', '\n', *words) - written.data()));
+        EXPECT_EQ(written, lines);
+    }
     EXPECT_EQ(Difference(D(2010, 5, 20), D(2013, 6, 20), spelled).Phrase,
         "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy3; mm1");
 }
