@@ -23,6 +23,10 @@ namespace {
 // A line longer than a block is bad in any case; it is reported from what fits. A block of this
 // size and its output stay in the caches.
 constexpr std::size_t BlockSize = 1 << 20;
+// On one thread a block's output goes out before the next is made: in pieces this small the pipe
+// always has room for one, and its reader drains it meanwhile, where a larger one would keep the
+// two waiting for each other.
+constexpr std::size_t OneThreadBlockSize = 128 << 10;
 // Less input than this a thread formats faster alone than the others could be woken.
 constexpr std::size_t SliceSize = 64 << 10;
 constexpr unsigned SlicesPerThread = 4;
@@ -108,6 +112,7 @@ public:
         , messages(messages)
         , pool(threads > 1 ? threads : 0)
         , formatters(pool.Size() + 1) // the last for this thread
+        , blockSize(pool.Threads() > 0 ? BlockSize : OneThreadBlockSize)
     {
         for (auto &formatter : formatters)
             formatter = make();
@@ -200,12 +205,12 @@ private:
     bool Take(int in, Block &block)
     {
         block.Begin = map + mapped - block.Size;
-        auto const room = std::min(BlockSize - block.Size, mapSize - mapped);
+        auto const room = std::min(blockSize - block.Size, mapSize - mapped);
         if (!Populate(map + mapped, room))
             return !Leave(in); // read() reports what went wrong as for any file
         mapped += room;
         block.Size += room;
-        if (block.Size == BlockSize)
+        if (block.Size == blockSize)
             return true;
         // What a writer added since the file was mapped is read.
         struct stat info;
@@ -266,14 +271,14 @@ private:
         if (fromMap && Take(in, block))
             return;
         if (block.Data.empty())
-            block.Data.resize(BlockSize);
+            block.Data.resize(blockSize);
         if (block.Begin != block.Data.data()) {
             if (block.Size > 0)
                 std::memcpy(block.Data.data(), block.Begin, block.Size);
             block.Begin = block.Data.data();
         }
-        for (bool first = true; block.Size < BlockSize && (first || Waiting(in)); first = false) {
-            auto const n = ReadOnce(in, block.Data.data() + block.Size, BlockSize - block.Size);
+        for (bool first = true; block.Size < blockSize && (first || Waiting(in)); first = false) {
+            auto const n = ReadOnce(in, block.Data.data() + block.Size, blockSize - block.Size);
             if (n <= 0) {
                 if (n < 0)
                     result.ReadError = errno;
@@ -316,7 +321,7 @@ private:
         if (!end) {
             auto const *newline = static_cast<const char *>(memrchr(begin, '\n', block.Size));
             block.Complete = newline ? static_cast<std::size_t>(newline + 1 - begin) : 0;
-            if (block.Complete == 0 && block.Size == BlockSize) {
+            if (block.Complete == 0 && block.Size == blockSize) {
                 block.Complete = block.Size;
                 block.Whole = true;
                 skipping = true;
@@ -414,6 +419,7 @@ private:
     LineWriter &messages;
     Pool pool;
     std::vector<std::unique_ptr<LineFormatter>> formatters;
+    std::size_t const blockSize;
     Block blocks[2];
     std::uint64_t line = 1; // number of the next line
     bool end = false, skipping = false;

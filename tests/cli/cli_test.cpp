@@ -895,6 +895,7 @@ struct FileCase
 };
 
 constexpr std::size_t StreamBlock = 1 << 20;
+constexpr std::size_t OneThreadBlock = 128 << 10; // the block on one thread
 
 // Pairs cut to `size` bytes, the last of them cut short; with `lineEnd` its last byte ends it.
 std::string PairsOfSize(std::size_t size, bool lineEnd)
@@ -952,6 +953,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliStreamFile, testing::Values(
     FileCase{"MarkBeforeALongFirstLine", {"diff", "-", "--format", "iso"}, [] { return "\xEF\xBB\xBF" + std::string(StreamBlock + 10, 'x') + "\n2010-01-31 2010-03-05\n"; }, 0},
     FileCase{"EndsAtABlockEnd", {"diff", "-"}, [] { return PairsOfSize(2 * StreamBlock, true); }, 0},
     FileCase{"EndsAtABlockEndInALine", {"diff", "-"}, [] { return PairsOfSize(StreamBlock, false); }, 0},
+    FileCase{"LongLinesNearOneThreadBlockEnds", {"diff", "-"}, [] { return RandomPairs(5900) + std::string(OneThreadBlock + 100, 'x') + '\n' + RandomPairs(100) + std::string(OneThreadBlock - 50, 'y') + '\n' + RandomPairs(10); }, 0},
+    FileCase{"EndsAtAOneThreadBlockEnd", {"diff", "-"}, [] { return PairsOfSize(2 * OneThreadBlock, true); }, 0},
     FileCase{"ManyBlocks", {"diff", "-", "--format", "json"}, [] { return RandomPairs(120000) + "bad\n" + RandomPairs(1000); }, 0},
     FileCase{"FromAnOffset", {"diff", "-"}, [] { return RandomPairs(300); }, 22 * 200},
     FileCase{"FromAnOffsetBeforeAMark", {"diff", "-"}, [] { return std::string("2010-01-31 2010-03-05\n" "\xEF\xBB\xBF" "2010-05-10 2010-05-17\n"); }, 22},
