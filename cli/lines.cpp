@@ -37,7 +37,7 @@ public:
 
     // In text, the usual lines (a pair and its line end, nothing else) are worked out in batches
     // whose texts are written in one call into a buffer of this thread's stack, which goes into
-    // `out` when full: a call and a string's bookkeeping on each line would cost a fifth of it.
+    // `out` when full: calls and a string's bookkeeping on each line cost a sixth of the work.
     // Any other line is Format's.
     LineStatus FormatLines(const char *begin, const char *end, bool whole, std::uint64_t first,
         std::string &out, std::string &messages, std::uint64_t &lines) override
