@@ -141,10 +141,12 @@ dbus-run-session -- bash -euo pipefail -c '
     # Qt holds each key until the screen reader has seen it, and loses what it holds when the
     # program ends: the screen reader goes first.
     stop_reader
-    # Closing the main window ends the program: the window manager closes it as Alt+F4 asks.
+    # Closing the main window ends the program: the window manager closes it as Alt+F4 asks. On a
+    # loaded machine the accessibility bus has left keys unanswered until its 25 s timeout, one
+    # after another, so the program is given 90 s.
     if kill -0 "$app" 2>/dev/null; then
         xdotool key --clearmodifiers alt+F4 || true
-        for ((i = 0; i < 300; ++i)); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+        for ((i = 0; i < 900; ++i)); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     fi
     if kill -0 "$app" 2>/dev/null; then
         echo "FAIL: the program did not end when its main window was closed"
