@@ -67,7 +67,7 @@ void WidenPipe(int fd)
 
 // A file cut short while mapped takes away the pages its lines are read from, and the next touch
 // of one raises SIGBUS: the program then stops as for an input it could not read, with a message,
-// rather than die of a bus error. The lines written before are whole.
+// rather than die of a bus error.
 extern "C" void InputCutShort(int)
 {
     constexpr char message[] = "ovrin-cli: standard input was cut short while it was read\n";

@@ -985,7 +985,7 @@ TEST(CliStreamFile, ReadsWhatIsAddedMeanwhile)
 }
 
 // A file cut short while the stream reads it ends the program with a message and the status of an
-// input it could not read, not a bus error; the lines written before are whole.
+// input it could not read, not a bus error; on one thread, the lines written before are whole.
 TEST(CliStreamFile, AFileCutShortIsAnInputError)
 {
     Call call;
