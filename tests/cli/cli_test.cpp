@@ -177,12 +177,16 @@ Outcome Spawn(const Call &call)
         }
     }
     if (call.InputCutWhenFull && spawned == 0) {
-        // Full means the program waits in a write, with lines still to read from the file.
-        for (int waited = 0; waited < 10000; ++waited) {
+        // Full means the program waits in a write, with lines still to read from the file: the
+        // pipe holds most of what it can (its pages are not all filled to the byte) and stops
+        // growing.
+        int last = -1;
+        for (int steady = 0, waited = 0; steady < 20 && waited < 1000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             int held = 0;
-            if (ioctl(out[0], FIONREAD, &held) == 0 && held >= fcntl(out[0], F_GETPIPE_SZ))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ioctl(out[0], FIONREAD, &held);
+            steady = held == last && held >= fcntl(out[0], F_GETPIPE_SZ) / 2 ? steady + 1 : 0;
+            last = held;
         }
         [[maybe_unused]] auto const cut = truncate(input.Path().c_str(), 0);
     }
